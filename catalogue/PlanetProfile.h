@@ -1,0 +1,63 @@
+// The constant record of one selectable entry of the catalogue: every value
+// that differs from entry to entry.
+#pragma once
+
+#include "AxisLayout.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sw {
+
+// The built-in measurement sets, one per planet.
+enum class MeasurementSource {
+    Kepler5b,
+    HD17156b,
+    XO3b,
+    Corot10b,
+    HATP14b,
+    HATP2b,
+    HD80606,
+    Corot9b,
+    ProximaCenb,
+    Gliese581c,
+    HD85512b,
+    Gliese686b,
+    LHS1140b,
+};
+inline constexpr int MeasurementSourceCount = 13;
+
+enum class MassCaptionColour { White, Yellow }; // RGB(255,255,255) / RGB(255,255,0)
+
+// Kilograms per unit of the planet-mass slider readout.
+inline constexpr long double JupiterMass = 1.899e27L; // kg
+inline constexpr long double EarthMass = 5.97e24L;    // kg
+
+struct PlanetProfile
+{
+    const char* Selector;        // object name of the entry's radio button
+    const char* EntryCaption;    // caption of the radio button
+    const char* Group;           // "Jupiterähnlich", "Erdähnlich" or nullptr
+    const char* Title;           // caption of Label9, blanks included
+    const char* InfoCard;        // object name of the card picture, nullptr for none
+    bool HasData;                // false only for "keine Daten"
+    const char* MassCaption;     // caption of Label4, blanks included
+    MassCaptionColour MassCaptionColor;
+    long double MassUnit;        // kg per unit of the planet-mass readout
+    double StarMassSolar;        // solar masses, as printed in the table
+    long double StarMass;        // kg, StarMassSolar * 1.998e30 in extended precision
+    double InclinationDeg;       // degrees
+    long double Inclination;     // rad, InclinationDeg * pi / 180 in extended precision
+    int32_t PointCount;          // records of the measurement set
+    int32_t SpanDays;            // days covered by the 700-pixel time axis
+    double TimeSpan;             // s, SpanDays * 86400
+    double VelocityScale;        // pixels per m/s (exact in double and extended)
+    int32_t OffsetFactor;        // seconds per step of the time-offset slider (1 or 10)
+    double ZeroPointA;           // m/s, HD 80606 group A zero-point, else 0
+    double ZeroPointB;           // m/s, HD 80606 group B zero-point, else 0
+    std::array<int32_t, 5> Suggestion; // ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, ScrollBar5
+    MeasurementSource Source;    // the set that the entry shows
+    AxisLayout Axes;             // ticks and labels of the diagram
+};
+
+} // namespace sw
