@@ -1,0 +1,75 @@
+// make_assets: draws the program's fifteen built-in pictures.
+//
+//   make_assets <repository root> [output folder]
+//
+// Reads the fonts from <root>/assets/fonts and the texts from
+// <root>/assets/src (cards.txt, explanation.txt) and writes Image1.png ..
+// Image15.png as 24-bit RGB PNGs into <root>/assets/pictures, or into the
+// output folder if one is given.
+#include "DiagramBackground.h"
+#include "ExplanationPage.h"
+#include "ExplanationSource.h"
+#include "InfoCardPainter.h"
+#include "InfoCardSource.h"
+#include "Typeface.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+bool Save(const QImage& image, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (image.isNull() || !image.convertToFormat(QImage::Format_RGB888).save(path, "PNG")) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("make_assets: %s %d x %d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: make_assets <repository root> [output folder]\n");
+        return 2;
+    }
+    const QDir root(args[1]);
+    const QDir output(args.size() == 3 ? args[2]
+                                       : root.filePath(QStringLiteral("assets/pictures")));
+    if (!QDir().mkpath(output.path())) {
+        std::fprintf(stderr, "make_assets: cannot create %s\n", qPrintable(output.path()));
+        return 1;
+    }
+    if (!sw::tools::RegisterBundledFonts(root.filePath(QStringLiteral("assets/fonts"))))
+        return 1;
+
+    try {
+        bool ok = Save(sw::tools::DrawDiagramBackground(true), output, QStringLiteral("Image1"));
+
+        const auto page = sw::tools::ReadExplanationSource(
+            root.filePath(QStringLiteral("assets/src/explanation.txt")));
+        ok = Save(sw::tools::DrawExplanationPage(page), output, QStringLiteral("Image7")) && ok;
+
+        const auto cards =
+            sw::tools::ReadInfoCardSource(root.filePath(QStringLiteral("assets/src/cards.txt")));
+        const sw::tools::CardGeometry geometry = sw::tools::MeasureCards(cards);
+        for (const sw::tools::InfoCardSpec& card : cards)
+            ok = Save(sw::tools::DrawInfoCard(card, geometry), output, card.name) && ok;
+        return ok ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "make_assets: %s\n", error.what());
+        return 1;
+    }
+}
