@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The program on a virtual 1280 x 1024 X screen under a small EWMH window
+# manager (openbox):
+#   1. its window appears with the title "Sternwippe";
+#   2. it asks to be maximised: its _NET_WM_STATE holds both
+#      _NET_WM_STATE_MAXIMIZED_VERT and _NET_WM_STATE_MAXIMIZED_HORZ (the
+#      request itself, independent of any window manager);
+#   3. the window manager granted it: the window's client area spans the whole
+#      screen width and reaches the bottom edge, and a screenshot shows the
+#      window's background (89, 89, 89) in the screen's bottom-right corner,
+#      which the bare root window (black) would show otherwise. Without a
+#      window manager a maximised window keeps its restored size (1098 x 1206
+#      at 174, 428), so the window manager is part of the test;
+#   4. the info panel (65, 65, 65) covers the layout at start; "zum Programm"
+#      uncovers the window background beside the groups;
+#   5. "Ende" ends the program with exit status 0.
+# Screenshots: OUT_DIR/start.png and OUT_DIR/program.png.
+#
+# usage: window_starts_maximised.sh PROGRAM SCREEN_PROBE OUT_DIR
+set -euo pipefail
+
+program=$1
+probe=$2
+out=$3
+
+if [ -z "${SW_E2E_INNER:-}" ]; then
+    for tool in xvfb-run xauth xdotool xprop xwininfo openbox; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "FAIL: $tool is missing (tools/dev.sh installs it)"
+            exit 1
+        fi
+    done
+    mkdir -p "$out"
+    exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+screen_w=1280
+screen_h=1024
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# wait_for DESCRIPTION COMMAND...: retries COMMAND every 0.1 s, for at most
+# 30 s, until it succeeds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 1 300); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+pids+=($!)
+wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+
+"$program" >"$out/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+find_window() { xdotool search --onlyvisible --name '^Sternwippe$' | head -1 | grep -q .; }
+wait_for "the program's window" find_window
+wid=$(xdotool search --onlyvisible --name '^Sternwippe$' | head -1)
+
+# 1. Title.
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "Sternwippe" ] || fail "title is '$title'"
+echo "ok: window $wid titled '$title'"
+
+# 2. The maximised state.
+maximised() {
+    local state
+    state=$(xprop -id "$wid" _NET_WM_STATE)
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+wait_for "_NET_WM_STATE maximised" maximised
+echo "ok: $(xprop -id "$wid" _NET_WM_STATE)"
+
+# 3. The window covers the screen: full width, down to the bottom edge.
+geometry() {
+    xwininfo -id "$wid" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+        END {print x, y, w, h}'
+}
+covers_screen() {
+    read -r x y w h < <(geometry)
+    [ "$x" -eq 0 ] && [ "$w" -eq "$screen_w" ] && [ $((y + h)) -eq "$screen_h" ]
+}
+wait_for "the window to cover the screen (now: $(geometry))" covers_screen
+read -r cx cy cw ch < <(geometry)
+echo "ok: client area ${cw}x${ch} at ${cx},${cy}"
+
+# pixel X Y: the colour at screen pixel (X, Y) as "R G B"; saves a screenshot.
+pixel() {
+    local shot=$1 x=$2 y=$3
+    "$probe" "$shot" "$x" "$y" 2>/dev/null | awk '/^pixel/ {print $4, $5, $6}'
+}
+pixel_is() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
+
+# 3. (continued) and 4. The window's background in the bottom-right corner
+# of the screen, the info panel over the layout at client (1020, 300).
+wait_for "the window's background at the screen's corner" \
+    pixel_is "$out/start.png" $((screen_w - 1)) $((screen_h - 1)) "89 89 89"
+pixel_is "$out/start.png" $((cx + 1020)) $((cy + 300)) "65 65 65" ||
+    fail "the info panel does not cover client (1020, 300): $(pixel "$out/start.png" $((cx + 1020)) $((cy + 300)))"
+echo "ok: start screen saved to $out/start.png"
+
+# "zum Programm" (client 448 + 8 .. 601 + 8, 664 + 8 .. 689 + 8).
+xdotool mousemove --window "$wid" 532 684 click 1
+wait_for "the info panel to close" \
+    pixel_is "$out/program.png" $((cx + 1020)) $((cy + 300)) "89 89 89"
+echo "ok: program screen saved to $out/program.png"
+
+# 5. "Ende" (GroupBox4 at 752, 8; the button at 168, 64 in it).
+xdotool mousemove --window "$wid" $((752 + 168 + 36)) $((8 + 64 + 12)) click 1
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for "the program to end after 'Ende'" ended
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "ok: 'Ende' ended the program with status 0"
+echo "1 passed, 0 failed"

@@ -1,0 +1,216 @@
+// The program's one window, Form1: the velocity-time diagram with the data
+// panel and the info panel over it, the parameter sliders and their readouts,
+// the results, the planet selection, the curve and program buttons and the
+// clipboard buttons. Every control has a fixed position and size in pixels
+// (designed at 96 dpi); nothing is laid out at run time. When the window's
+// client area is smaller than the layout (ClientWidth x ClientHeight), the
+// layout scrolls instead of moving or shrinking.
+//
+// Controls carry their designer names as object names (ScrollBar1, Edit7,
+// Image1, PaintBox1, StringGrid1, ...). Event handlers are named after the
+// control and the event (FormCreate, ScrollBar1Change, RadioButton7Click,
+// Button2Click); FormCreate runs once, at the end of the constructor, before
+// the window is first shown.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QScrollBar;
+
+namespace sw {
+
+class AutoSizeLabel;
+class BevelPanel;
+class EtchedGroupBox;
+class PaintBox;
+class PictureBox;
+class ReadoutEdit;
+class StringGrid;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    // Extent of the layout in the client area (pixels): the info panel
+    // reaches x = 1025, the lowest groups y = 705.
+    static constexpr int ClientWidth = 1025;
+    static constexpr int ClientHeight = 705;
+
+    // Window bounds when restored from maximised (pixels).
+    static constexpr int RestoredLeft = 174;
+    static constexpr int RestoredTop = 428;
+    static constexpr int RestoredWidth = 1098;
+    static constexpr int RestoredHeight = 1206;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The off-screen bitmaps made by FormCreate: two copies of the clean
+    // diagram picture (740 x 500), the diagram export (700 x 500) and the
+    // screen grab (1040 x 740).
+    const QImage& OverlayBitmap() const { return overlayBitmap_; }
+    const QImage& BackgroundBitmap() const { return backgroundBitmap_; }
+    const QImage& ExportBitmap() const { return exportBitmap_; }
+    const QImage& ScreenBitmap() const { return screenBitmap_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private Q_SLOTS:
+    void FormCreate();
+
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void ScrollBar5Change();
+
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void RadioButton7Click();
+    void RadioButton8Click();
+    void RadioButton9Click();
+    void RadioButton10Click();
+    void RadioButton11Click();
+    void RadioButton12Click();
+    void RadioButton13Click();
+    void RadioButton15Click();
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
+
+private:
+    void CreateClientArea();
+    void CreateDiagram();
+    void CreateParameterGroup();
+    void CreateResultGroup();
+    void CreatePlanetGroup();
+    void CreateControlGroup();
+    void CreateClipboardGroup();
+    void CreateDataPanel();
+    void CreateInfoPanel();
+    void CreateTitlePanel();
+    void ApplyStackingOrder();
+    void ApplyTabOrder();
+    void ConnectEvents();
+
+    QScrollArea* ScrollBox = nullptr;
+    QWidget* Client = nullptr;
+
+    PictureBox* Image1 = nullptr;
+    PaintBox* PaintBox1 = nullptr;
+
+    EtchedGroupBox* GroupBox1 = nullptr;
+    EtchedGroupBox* GroupBox2 = nullptr;
+    EtchedGroupBox* GroupBox3 = nullptr;
+    EtchedGroupBox* GroupBox4 = nullptr;
+    EtchedGroupBox* GroupBox5 = nullptr;
+    BevelPanel* Panel1 = nullptr;
+    BevelPanel* Panel2 = nullptr;
+    BevelPanel* Panel3 = nullptr;
+
+    AutoSizeLabel* Label1 = nullptr;
+    AutoSizeLabel* Label2 = nullptr;
+    AutoSizeLabel* Label3 = nullptr;
+    AutoSizeLabel* Label4 = nullptr;
+    AutoSizeLabel* Label5 = nullptr;
+    AutoSizeLabel* Label6 = nullptr;
+    AutoSizeLabel* Label7 = nullptr;
+    AutoSizeLabel* Label8 = nullptr;
+    AutoSizeLabel* Label9 = nullptr;
+    AutoSizeLabel* Label10 = nullptr;
+    AutoSizeLabel* Label11 = nullptr;
+    AutoSizeLabel* Label12 = nullptr;
+    AutoSizeLabel* Label13 = nullptr;
+    AutoSizeLabel* Label14 = nullptr;
+    AutoSizeLabel* Label15 = nullptr;
+
+    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* ScrollBar2 = nullptr;
+    QScrollBar* ScrollBar3 = nullptr;
+    QScrollBar* ScrollBar4 = nullptr;
+    QScrollBar* ScrollBar5 = nullptr;
+
+    ReadoutEdit* Edit1 = nullptr;
+    ReadoutEdit* Edit2 = nullptr;
+    ReadoutEdit* Edit3 = nullptr;
+    ReadoutEdit* Edit4 = nullptr;
+    ReadoutEdit* Edit5 = nullptr;
+    ReadoutEdit* Edit6 = nullptr;
+    ReadoutEdit* Edit7 = nullptr;
+    QLineEdit* Edit8 = nullptr;
+
+    QButtonGroup* PlanetGroup = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* RadioButton6 = nullptr;
+    QRadioButton* RadioButton7 = nullptr;
+    QRadioButton* RadioButton8 = nullptr;
+    QRadioButton* RadioButton9 = nullptr;
+    QRadioButton* RadioButton10 = nullptr;
+    QRadioButton* RadioButton11 = nullptr;
+    QRadioButton* RadioButton12 = nullptr;
+    QRadioButton* RadioButton13 = nullptr;
+    QRadioButton* RadioButton15 = nullptr;
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPushButton* Button12 = nullptr;
+
+    // Info cards, in painting order.
+    PictureBox* Image2 = nullptr;
+    PictureBox* Image3 = nullptr;
+    PictureBox* Image4 = nullptr;
+    PictureBox* Image5 = nullptr;
+    PictureBox* Image6 = nullptr;
+    PictureBox* Image8 = nullptr;
+    PictureBox* Image10 = nullptr;
+    PictureBox* Image11 = nullptr;
+    PictureBox* Image9 = nullptr;
+    PictureBox* Image12 = nullptr;
+    PictureBox* Image13 = nullptr;
+    PictureBox* Image14 = nullptr;
+    PictureBox* Image15 = nullptr;
+    PictureBox* Image7 = nullptr; // the explanatory page
+
+    StringGrid* StringGrid1 = nullptr;
+
+    QImage overlayBitmap_;
+    QImage backgroundBitmap_;
+    QImage exportBitmap_;
+    QImage screenBitmap_;
+};
+
+} // namespace sw
