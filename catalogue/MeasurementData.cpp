@@ -4,17 +4,13 @@
 #include <cmath>
 
 namespace sw {
-namespace {
 
-// v = r + offset: r extended, offset the double nearest to its decimal, the
-// sum rounded to extended and then to double.
 double OffsetVelocity(long double raw, double offset)
 {
     const long double sum = raw + static_cast<long double>(offset);
     return static_cast<double>(sum);
 }
 
-// sigma = sqrt(|v| * 0.3) + 3, each step rounded to extended, stored as double.
 double SigmaFromVelocity(double velocity)
 {
     const long double product = std::fabs(static_cast<long double>(velocity)) * 0.3L;
@@ -23,22 +19,33 @@ double SigmaFromVelocity(double velocity)
     return static_cast<double>(sum);
 }
 
+namespace {
+
+bool HoldsRawRecords(const BuiltInSet& s)
+{
+    return s.Rule == Formation::RawPlusOffset || s.Rule == Formation::RawPlusZeroPoint;
+}
+
 } // namespace
 
 int32_t BuiltInRecordCount(MeasurementSource source)
 {
     const BuiltInSet& s = BuiltInSets()[static_cast<size_t>(source)];
-    return static_cast<int32_t>(s.Rule == Formation::RawPlusOffset ||
-                                        s.Rule == Formation::RawPlusZeroPoint
-                                    ? s.Raw.size()
-                                    : s.Plain.size());
+    return static_cast<int32_t>(HoldsRawRecords(s) ? s.Raw.size() : s.Plain.size());
+}
+
+Provenance RecordProvenance(MeasurementSource source, int32_t k)
+{
+    const BuiltInSet& s = BuiltInSets()[static_cast<size_t>(source)];
+    const auto i = static_cast<size_t>(k - 1);
+    return HoldsRawRecords(s) ? s.Raw[i].Origin : s.Plain[i].Origin;
 }
 
 void LoadMeasurementSet(const PlanetProfile& entry, MeasurementSet& set)
 {
     const BuiltInSet& s = BuiltInSets()[static_cast<size_t>(entry.Source)];
-    const int32_t n = std::min({set.Count, BuiltInRecordCount(entry.Source),
-                                MeasurementSet::MaxMeasurements});
+    const int32_t n =
+        std::min({set.Count, BuiltInRecordCount(entry.Source), MeasurementSet::MaxMeasurements});
     for (int32_t k = 1; k <= n; ++k) {
         Measurement& m = set.Record(k);
         switch (s.Rule) {
