@@ -12,6 +12,7 @@
 #include "catalogue/PlanetCatalogue.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace gen {
@@ -27,6 +28,13 @@ Fixed SuggestedPeriod(sw::MeasurementSource source)
     throw std::runtime_error("no entry for the set");
 }
 
+// Prints the fold of a set (for data/README.md).
+void ReportFold(sw::MeasurementSource source, const Folding& fold)
+{
+    std::printf("%s: folded with epoch %s, period %s days\n", ListingOf(source).Name,
+                fold.Epoch.Text().c_str(), fold.Period.Text().c_str());
+}
+
 // Candidates from simulated epochs, folded so that the first epoch lands on
 // `firstTime`.
 std::vector<Candidate> SimulatedLog(sw::MeasurementSource source, const ObservingPattern& pattern,
@@ -35,6 +43,7 @@ std::vector<Candidate> SimulatedLog(sw::MeasurementSource source, const Observin
     Random random(seed);
     const std::vector<Fixed> epochs = SimulateEpochs(pattern, random);
     const Folding fold{epochs.front() - firstTime, SuggestedPeriod(source)};
+    ReportFold(source, fold);
     std::vector<Candidate> log;
     for (const Fixed jd : epochs) {
         log.push_back({fold(jd).Rounded(decimals), std::nullopt, false,
@@ -116,6 +125,7 @@ GeneratedSet BuildProximaCenb(const DataFolder& data, const SuggestedCurve& curv
         (row.Time > Fixed::Of("2457400") ? campaign : earlier).push_back(row);
     }
     const Folding fold{campaign.front().Time, SuggestedPeriod(source)};
+    ReportFold(source, fold);
     ReconstructionPlan plan = Plan(source, 3, 3, 3);
     plan.Log = PublishedLog(campaign, fold, 3, Fixed(), true, "HARPS epoch JD");
     const auto more = PublishedLog(earlier, fold, 3, Fixed(), false, "HARPS epoch JD");
@@ -136,6 +146,7 @@ GeneratedSet BuildGliese581c(const DataFolder& data, const SuggestedCurve& curve
                      [](const RvRow& a, const RvRow& b) { return a.Time < b.Time; });
     const Fixed firstTime = Fixed::Of(ListingOf(source).TimeMin);
     const Folding fold{rows.front().Time - firstTime, SuggestedPeriod(source)};
+    ReportFold(source, fold);
     ReconstructionPlan plan = Plan(source, 3, 3, 3);
     plan.ObservationOrder = true;
     plan.Log = PublishedLog(rows, fold, 3, Fixed(), true, "HARPS epoch JD");
@@ -172,6 +183,7 @@ GeneratedSet BuildLHS1140b(const DataFolder& data, const SuggestedCurve& curve)
     const Fixed jdOffset = Fixed::Whole(2400000);
     const Fixed firstTime = Fixed::Of(ListingOf(source).TimeMin);
     const Folding fold{harps.front().Time + jdOffset - firstTime, SuggestedPeriod(source)};
+    ReportFold(source, fold);
     ReconstructionPlan plan = Plan(source, 4, 4, 0);
     plan.Log = PublishedLog(harps, fold, 4, jdOffset, true, "HARPS epoch JD");
     for (Candidate& c : plan.Log) {

@@ -50,10 +50,13 @@ void WriteFitSummary(const std::vector<gen::GeneratedSet>& sets, const std::file
         const double start = gen::FitSum(entry, all, gen::StartSliders);
         const double recSum = rec.Count > 0 ? gen::FitSum(entry, rec, suggestion) : 0.0;
         char line[256];
+        char perPoint[32] = "";
+        if (rec.Count > 0) {
+            std::snprintf(perPoint, sizeof perPoint, "%.3f", recSum / rec.Count);
+        }
         std::snprintf(line, sizeof line, "\"%s\",%d,%d,%d,%d,%.2f,%.3f,%s,%.2f\n",
                       entry.EntryCaption, all.Count, counts[0], counts[1], counts[2], sum,
-                      sum / all.Count,
-                      rec.Count > 0 ? std::to_string(recSum / rec.Count).c_str() : "", start);
+                      sum / all.Count, perPoint, start);
         out << line;
         std::printf("%-13s %4d %4d %4d %4d %12.2f %8.3f %8.3f %14.2f\n", entry.EntryCaption,
                     all.Count, counts[0], counts[1], counts[2], sum, sum / all.Count,
