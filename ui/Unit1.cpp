@@ -447,7 +447,7 @@ void TForm1::CreateInfoPanel()
     Button12 = MakeButton(p, "Button12", {448, 664, 153, 25}, QStringLiteral("zum Programm"),
                           SansFont(13, true));
     Label15 = MakeLabel(p, "Label15", 776, 668, 13,
-                        QStringLiteral("Sternwippe – Radialgeschwindigkeitsmethode"),
+                        QStringLiteral("Sternwippe – Lernprogramm Exoplaneten"),
                         SansFont(11, false), White);
 }
 
@@ -464,10 +464,9 @@ void TForm1::CreateTitlePanel()
 void TForm1::ApplyStackingOrder()
 {
     // The window's own controls, bottom to top.
-    for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(GroupBox2),
-                       static_cast<QWidget*>(GroupBox3), static_cast<QWidget*>(GroupBox4),
-                       static_cast<QWidget*>(Panel1), static_cast<QWidget*>(GroupBox5),
-                       static_cast<QWidget*>(Panel3), static_cast<QWidget*>(Panel2)})
+    const std::initializer_list<QWidget*> bottomToTop = {GroupBox1, GroupBox2, GroupBox3, GroupBox4,
+                                                         Panel1,    GroupBox5, Panel3,    Panel2};
+    for (QWidget* w : bottomToTop)
         w->raise();
     StackBeneath({Image1, PaintBox1});
     StackBeneath({Label3, Label12, Label13, Label4, Label1, Label2, Label11, Label5});
@@ -521,58 +520,31 @@ void TForm1::ConnectEvents()
     connect(ScrollBar4, &QScrollBar::valueChanged, this, &TForm1::ScrollBar4Change);
     connect(ScrollBar5, &QScrollBar::valueChanged, this, &TForm1::ScrollBar5Change);
 
-    // A radio button's handler runs only when it becomes selected.
+    // A radio button's handler runs only when it becomes selected; the
+    // button's id in the group is its number.
+    using Handler = void (TForm1::*)();
+    static constexpr Handler PlanetHandlers[] = {nullptr,
+                                                 &TForm1::RadioButton1Click,
+                                                 &TForm1::RadioButton2Click,
+                                                 &TForm1::RadioButton3Click,
+                                                 &TForm1::RadioButton4Click,
+                                                 &TForm1::RadioButton5Click,
+                                                 &TForm1::RadioButton6Click,
+                                                 &TForm1::RadioButton7Click,
+                                                 &TForm1::RadioButton8Click,
+                                                 &TForm1::RadioButton9Click,
+                                                 &TForm1::RadioButton10Click,
+                                                 &TForm1::RadioButton11Click,
+                                                 &TForm1::RadioButton12Click,
+                                                 &TForm1::RadioButton13Click,
+                                                 nullptr,
+                                                 &TForm1::RadioButton15Click};
     connect(PlanetGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (QAbstractButton* radio = PlanetGroup->button(id))
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        if (!checked)
-            return;
-        switch (id) {
-        case 1:
-            RadioButton1Click();
-            break;
-        case 2:
-            RadioButton2Click();
-            break;
-        case 3:
-            RadioButton3Click();
-            break;
-        case 4:
-            RadioButton4Click();
-            break;
-        case 5:
-            RadioButton5Click();
-            break;
-        case 6:
-            RadioButton6Click();
-            break;
-        case 7:
-            RadioButton7Click();
-            break;
-        case 8:
-            RadioButton8Click();
-            break;
-        case 9:
-            RadioButton9Click();
-            break;
-        case 10:
-            RadioButton10Click();
-            break;
-        case 11:
-            RadioButton11Click();
-            break;
-        case 12:
-            RadioButton12Click();
-            break;
-        case 13:
-            RadioButton13Click();
-            break;
-        case 15:
-            RadioButton15Click();
-            break;
-        default:
-            break;
-        }
+        if (checked && id >= 0 && id < static_cast<int>(std::size(PlanetHandlers)) &&
+            PlanetHandlers[id])
+            (this->*PlanetHandlers[id])();
     });
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
