@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Renders the program icon de.sternwippe.Sternwippe.svg into the PNG sizes
+# that the hicolor icon theme looks up. The PNGs are committed; run this
+# after changing the SVG (needs rsvg-convert from librsvg2-bin):
+#   bash packaging/icons/make_pngs.sh
+set -euo pipefail
+cd "$(dirname "$0")"
+
+icon=de.sternwippe.Sternwippe
+sizes=(16 22 24 32 48 64 128 256)
+
+for n in "${sizes[@]}"; do
+  mkdir -p "png/${n}x${n}"
+  rsvg-convert --width "$n" --height "$n" --format png \
+    --output "png/${n}x${n}/${icon}.png" "${icon}.svg"
+done
