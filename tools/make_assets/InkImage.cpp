@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace sw::tools {
 
 QRect InkBounds(const QImage& image, QRgb background)

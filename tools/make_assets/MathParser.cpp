@@ -1,5 +1,14 @@
 #include "MathParser.h"
 
+#include "BigOperatorBox.h"
+#include "FenceBox.h"
+#include "FractionBox.h"
+#include "GlyphBox.h"
+#include "RadicalBox.h"
+#include "RowBox.h"
+#include "ScriptsBox.h"
+#include "SpaceBox.h"
+
 #include <QHash>
 
 namespace sw::tools::math {

@@ -9,7 +9,8 @@
 // the spaces \, \; \quad \!.
 #pragma once
 
-#include "MathBoxes.h"
+#include "MathBox.h"
+#include "RowBox.h"
 
 #include <QString>
 

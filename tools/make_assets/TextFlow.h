@@ -5,7 +5,7 @@
 // a place where a long word may be hyphenated, ~ is a blank that never breaks.
 #pragma once
 
-#include "MathBoxes.h"
+#include "MathBox.h"
 
 #include <QColor>
 #include <QFont>
