@@ -84,8 +84,8 @@ constexpr PlainRecord HATP14b[] = {
     {4.482347, 124.49, 3.94, Pub}, {4.620577, 90.31, 3.34, Pub},
 };
 
-// HAT-P-2b: Bakos et al. 2007, Pál et al. 2010, Loeillet et al. 2008 (Keck, Lick, SOPHIE),
-// teilweise nachgebildet. 35 published, 1 listed, 11 reconstructed.
+// HAT-P-2b: teilweise nachgebildet nach Bakos et al. 2007, Pál et al. 2010 u. a..
+// 35 published, 1 listed, 11 reconstructed.
 constexpr PlainRecord HATP2b[] = {
     {0.77748, -304.0, 7.3, Lst},    {1.8717, -629.5, 6.3, Rec},     {2.8148, 285.7, 5.7, Rec},
     {3.895, 462.5, 8.1, Rec},       {3.193172, 399.0, 7.6, Rec},    {3.299072, 418.1, 5.7, Rec},
@@ -513,8 +513,7 @@ constexpr std::array<BuiltInSet, MeasurementSourceCount> Sets = {{
      HATP2b,
      {},
      0.0,
-     "Bakos et al. 2007, Pál et al. 2010, Loeillet et al. 2008 (Keck, Lick, SOPHIE), teilweise "
-     "nachgebildet"},
+     "teilweise nachgebildet nach Bakos et al. 2007, Pál et al. 2010 u. a."},
     {MeasurementSource::HD80606,
      Formation::RawPlusZeroPoint,
      {},

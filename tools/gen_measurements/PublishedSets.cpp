@@ -209,8 +209,7 @@ GeneratedSet BuildHATP2b(const DataFolder& data, const SuggestedCurve& curve)
                      "HATP2b",
                      sw::Formation::Plain,
                      "",
-                     "Bakos et al. 2007, Pál et al. 2010, Loeillet et al. 2008 (Keck, Lick, "
-                     "SOPHIE), teilweise nachgebildet",
+                     "teilweise nachgebildet nach Bakos et al. 2007, Pál et al. 2010 u. a.",
                      {}};
 
     // Keck at the Bakos et al. 2007 epochs.
