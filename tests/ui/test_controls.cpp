@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct CaptionRow
     int pixels;
     bool bold;
 };
+
+void PrintTo(const CaptionRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const CaptionRow Captions[] = {
     {"Grows", "Planetenmasse", "Planetenmasse (in Erdmassen)   ", 13, true},

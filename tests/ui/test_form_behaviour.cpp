@@ -16,6 +16,7 @@
 #include <QScrollBar>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,11 @@ struct SelectionRow
     std::string selected;            // the one selected afterwards
 };
 
+void PrintTo(const SelectionRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const SelectionRow Selections[] = {
     {"StartSelection", {}, "RadioButton5"},
     {"OneClick", {"RadioButton3"}, "RadioButton3"},
@@ -196,6 +202,11 @@ struct OffsetRow
     QString edit8;              // Edit8 afterwards ("x" = untouched since the reset)
 };
 
+void PrintTo(const OffsetRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const OffsetRow Offsets[] = {
     {"Negative", {-139430}, -139430, "-139430"},
     {"ClampsAboveMax", {600001}, 600000, "600000"},
@@ -240,6 +251,11 @@ struct ViewRow
     std::vector<std::string> clicks; // buttons clicked in turn
     bool panel3, panel1, button6, button10;
 };
+
+void PrintTo(const ViewRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const ViewRow Views[] = {
     {"Start", false, {}, true, false, true, false},
@@ -305,6 +321,11 @@ struct StackRow
     std::vector<std::string> bottomToTop;
 };
 
+void PrintTo(const StackRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const StackRow Stacks[] = {
     {"Client",
      {"Image1", "PaintBox1", "GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "Panel1",
@@ -339,6 +360,11 @@ struct HitRow
     QPoint at; // client coordinates
     std::string expected;
 };
+
+void PrintTo(const HitRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const HitRow Hits[] = {
     {"InfoPage_TitleStripAbove", true, false, {400, 30}, "Panel2"},
@@ -387,6 +413,11 @@ struct ScrollRow
     bool horizontal, vertical; // scroll bars shown
 };
 
+void PrintTo(const ScrollRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const ScrollRow Scrolls[] = {
     {"SmallerBothWays", {600, 400}, true, true},
     {"TooNarrow", {900, 760}, true, false},
@@ -413,9 +444,10 @@ TEST_P(Scrolling, ScrollBarsInsteadOfMovingOrShrinking)
     QWidget* client = Find(form, "Client");
     EXPECT_GE(client->width(), TForm1::ClientWidth);
     EXPECT_GE(client->height(), TForm1::ClientHeight);
-    if (GetParam().horizontal)
+    if (GetParam().horizontal) {
         EXPECT_EQ(box->horizontalScrollBar()->maximum(),
                   client->width() - box->viewport()->width());
+    }
     EXPECT_EQ(Find(form, "Panel3")->geometry(), QRect(8, 8, 1017, 697));
     EXPECT_EQ(Find(form, "GroupBox2")->geometry(), QRect(752, 512, 265, 193));
     EXPECT_EQ(Find(form, "Image1")->geometry(), QRect(8, 8, 740, 500));

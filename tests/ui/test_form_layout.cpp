@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <ostream>
 #include <string>
 
 namespace sw::test {
@@ -29,6 +30,11 @@ struct ControlRow
     bool visible;    // not hidden (as seen within its parent)
     bool enabled;
 };
+
+void PrintTo(const ControlRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const QString None; // a null caption: not checked
 
@@ -131,8 +137,9 @@ TEST_P(ControlLayout, MatchesTheLayoutTable)
     ASSERT_NE(w->parentWidget(), nullptr);
     EXPECT_EQ(w->parentWidget()->objectName().toStdString(), row.parent);
     EXPECT_EQ(w->geometry(), QRect(row.left, row.top, row.width, row.height));
-    if (!row.caption.isNull())
+    if (!row.caption.isNull()) {
         EXPECT_EQ(CaptionOf(w), row.caption);
+    }
     EXPECT_EQ(!w->isHidden(), row.visible);
     EXPECT_EQ(w->isEnabled(), row.enabled);
 }
@@ -154,6 +161,11 @@ struct LabelRow
     QColor background;
     int rightLimit; // the caption must end at or before this column (parent coordinates)
 };
+
+void PrintTo(const LabelRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
@@ -241,6 +253,11 @@ struct FontRow
     bool bold;
 };
 
+void PrintTo(const FontRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const FontRow Fonts[] = {
     {"Form1", 11, false},        {"Edit1", 11, true},        {"Edit2", 11, true},
     {"Edit3", 11, true},         {"Edit4", 11, true},        {"Edit5", 11, true},
@@ -278,6 +295,11 @@ struct ColourRow
     QPalette::ColorRole role;
     QColor colour;
 };
+
+void PrintTo(const ColourRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const ColourRow Colours[] = {
     {"Form1_Background", QPalette::Window, {89, 89, 89}},
@@ -339,6 +361,11 @@ struct SliderRow
     std::string name;
     int min, max, position, arrowStep, pageStep;
 };
+
+void PrintTo(const SliderRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const SliderRow Sliders[] = {
     {"ScrollBar1", 0, 950, 0, 1, 10},

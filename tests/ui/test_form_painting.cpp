@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <ostream>
 #include <string>
 
 namespace sw::test {
@@ -34,6 +35,11 @@ struct GroupRow
 {
     std::string name;
 };
+
+void PrintTo(const GroupRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const GroupRow Groups[] = {
     {"GroupBox1"}, {"GroupBox2"}, {"GroupBox3"}, {"GroupBox4"}, {"GroupBox5"}};
@@ -95,6 +101,11 @@ struct PanelRow
     bool bevel;
 };
 
+void PrintTo(const PanelRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 const PanelRow Panels[] = {{"Panel1", true}, {"Panel3", true}, {"Panel2", false}};
 
 using PanelBevel = SharedFormTest<PanelRow>;
@@ -133,6 +144,11 @@ struct FillRow
     QPoint at; // a pixel off the text
     std::string colour;
 };
+
+void PrintTo(const FillRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const FillRow Fills[] = {
     {"Label3", {-1, -1}, "65,65,65"},   {"Label9", {-1, -1}, "238,238,238"},

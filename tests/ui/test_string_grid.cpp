@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct GridRow
     std::vector<Check> checks;
     std::vector<Check> shown; // what the view's model and headers show
 };
+
+void PrintTo(const GridRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const GridRow Grids[] = {
     {"HeaderRowIsTheTopHeader",
