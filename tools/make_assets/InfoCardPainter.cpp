@@ -63,17 +63,17 @@ qreal SetValue(QPainter* painter, const QString& markup, qreal x, qreal baseline
     return x - start;
 }
 
-qreal LabelColumnWidth(const std::vector<InfoCardSpec>& cards)
+qreal LabelColumnWidth(const std::vector<InfoCardText>& cards)
 {
     qreal width = 0;
-    for (const InfoCardSpec& card : cards) {
+    for (const InfoCardText& card : cards) {
         for (const auto& row : card.left)
             width = std::max(width, SetValue(nullptr, row.first, 0, 0));
     }
     return width;
 }
 
-void Require(bool condition, const InfoCardSpec& card, const char* what)
+void Require(bool condition, const InfoCardText& card, const char* what)
 {
     if (!condition)
         throw std::runtime_error("card " + card.name.toStdString() + ": " + what);
@@ -81,12 +81,12 @@ void Require(bool condition, const InfoCardSpec& card, const char* what)
 
 } // namespace
 
-CardGeometry MeasureCards(const std::vector<InfoCardSpec>& cards)
+CardGeometry MeasureCards(const std::vector<InfoCardText>& cards)
 {
     CardGeometry geometry;
     geometry.valueX = std::round(kMargin + LabelColumnWidth(cards) + 8);
     qreal leftEnd = 0;
-    for (const InfoCardSpec& card : cards) {
+    for (const InfoCardText& card : cards) {
         for (const auto& row : card.left)
             leftEnd = std::max(leftEnd, geometry.valueX + SetValue(nullptr, row.second, 0, 0));
     }
@@ -95,7 +95,7 @@ CardGeometry MeasureCards(const std::vector<InfoCardSpec>& cards)
     return geometry;
 }
 
-QImage DrawInfoCard(const InfoCardSpec& card, const CardGeometry& geometry)
+QImage DrawInfoCard(const InfoCardText& card, const CardGeometry& geometry)
 {
     QImage image(card.size, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -20,9 +20,9 @@ struct CardGeometry
     qreal rightX = 0; // left edge of the right block
 };
 
-CardGeometry MeasureCards(const std::vector<InfoCardSpec>& cards);
+CardGeometry MeasureCards(const std::vector<InfoCardText>& cards);
 
 // Throws std::runtime_error if a text would leave the card.
-QImage DrawInfoCard(const InfoCardSpec& card, const CardGeometry& geometry);
+QImage DrawInfoCard(const InfoCardText& card, const CardGeometry& geometry);
 
 } // namespace sw::tools

@@ -7,7 +7,7 @@
 
 namespace sw::tools {
 
-std::vector<InfoCardSpec> ReadInfoCardSource(const QString& path)
+std::vector<InfoCardText> ReadInfoCardSource(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -17,7 +17,7 @@ std::vector<InfoCardSpec> ReadInfoCardSource(const QString& path)
     static const QRegularExpression header(QStringLiteral(R"(^\[(\w+)\]\s*(\d+)\s*x\s*(\d+)$)"));
     static const QRegularExpression entry(QStringLiteral(R"(^(\w+)\s*=\s*(.*)$)"));
 
-    std::vector<InfoCardSpec> cards;
+    std::vector<InfoCardText> cards;
     for (int n = 0; n < lines.size(); ++n) {
         const QString line = lines[n].trimmed();
         const auto fail = [&](const char* what) {
@@ -27,7 +27,7 @@ std::vector<InfoCardSpec> ReadInfoCardSource(const QString& path)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (const auto match = header.match(line); match.hasMatch()) {
-            InfoCardSpec card;
+            InfoCardText card;
             card.name = match.captured(1);
             card.size = QSize(match.captured(2).toInt(), match.captured(3).toInt());
             cards.push_back(card);
@@ -38,7 +38,7 @@ std::vector<InfoCardSpec> ReadInfoCardSource(const QString& path)
             fail("expected [Name] W x H or key = value");
         if (cards.empty())
             fail("entry before the first [Name]");
-        InfoCardSpec& card = cards.back();
+        InfoCardText& card = cards.back();
         const QString key = match.captured(1);
         const QString value = match.captured(2).trimmed();
         const qsizetype bar = value.indexOf(QLatin1Char('|'));
@@ -61,7 +61,7 @@ std::vector<InfoCardSpec> ReadInfoCardSource(const QString& path)
             fail("unknown key");
         }
     }
-    for (const InfoCardSpec& card : cards) {
+    for (const InfoCardText& card : cards) {
         if (card.left.empty() || card.right.empty() || card.dataHeading.isEmpty() ||
             card.sources.empty())
             throw std::runtime_error(path.toStdString() + ": card " + card.name.toStdString() +

@@ -19,7 +19,7 @@
 
 namespace sw::tools {
 
-struct InfoCardSpec
+struct InfoCardText
 {
     QString name;
     QSize size;
@@ -30,6 +30,6 @@ struct InfoCardSpec
 };
 
 // Throws std::runtime_error if the file cannot be read or is malformed.
-std::vector<InfoCardSpec> ReadInfoCardSource(const QString& path);
+std::vector<InfoCardText> ReadInfoCardSource(const QString& path);
 
 } // namespace sw::tools

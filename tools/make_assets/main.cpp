@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         const auto cards =
             sw::tools::ReadInfoCardSource(root.filePath(QStringLiteral("assets/src/cards.txt")));
         const sw::tools::CardGeometry geometry = sw::tools::MeasureCards(cards);
-        for (const sw::tools::InfoCardSpec& card : cards)
+        for (const sw::tools::InfoCardText& card : cards)
             ok = Save(sw::tools::DrawInfoCard(card, geometry), output, card.name) && ok;
         return ok ? 0 : 1;
     } catch (const std::exception& error) {
