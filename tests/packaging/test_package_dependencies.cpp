@@ -152,6 +152,18 @@ INSTANTIATE_TEST_SUITE_P(Package, ControlFieldTest,
                                          ControlFieldCase{"Section", "Section", "education"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The newest changelog entry is the packaged version (a release adds its
+// entry on top of the changelog).
+TEST(PackageChangelog, NewestEntryIsThisVersion)
+{
+    ASSERT_TRUE(sw::test::HaveTool("dpkg-parsechangelog")) << "needs dpkg-dev";
+    const auto changelog = sw::test::PackageRoot() / "usr/share/doc/sternwippe/changelog.gz";
+    const auto result = RunCommand("zcat " + ShellQuote(changelog.string()) +
+                                   " | dpkg-parsechangelog -l - -S Version");
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(Trim(result.Output), STERNWIPPE_VERSION);
+}
+
 // --- Depends ---------------------------------------------------------------------
 
 TEST(PackageDepends, NamesOnlyRuntimePackages)

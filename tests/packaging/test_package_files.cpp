@@ -24,7 +24,8 @@ enum class FileKind
     Text,
     Xml,
     Svg,
-    Png, // square PNG of the case's size
+    Png,  // square PNG of the case's size
+    Gzip, // gzip-compressed text
 };
 
 struct InstalledFileCase
@@ -58,7 +59,9 @@ const std::vector<InstalledFileCase>& InstalledFiles()
         {"Icon64", IconPng(64), FileKind::Png, 64},
         {"Icon128", IconPng(128), FileKind::Png, 128},
         {"Icon256", IconPng(256), FileKind::Png, 256},
+        {"ManualPage", "usr/share/man/man1/sternwippe.1.gz", FileKind::Gzip},
         {"Copyright", "usr/share/doc/sternwippe/copyright", FileKind::Text},
+        {"Changelog", "usr/share/doc/sternwippe/changelog.gz", FileKind::Gzip},
     };
     return files;
 }
@@ -98,6 +101,9 @@ TEST_P(InstalledFileTest, IsInPlaceWithItsKind)
         break;
     case FileKind::Svg:
         EXPECT_NE(what.find("SVG"), std::string::npos) << what;
+        break;
+    case FileKind::Gzip:
+        EXPECT_NE(what.find("gzip compressed data"), std::string::npos) << what;
         break;
     case FileKind::Png: {
         const std::string edge = std::to_string(c.size);
