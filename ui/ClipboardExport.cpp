@@ -1,0 +1,147 @@
+#include "ui/ClipboardExport.h"
+
+#include "assets/AssetLibrary.h"
+#include "diagram/OpaqueText.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+#include <utility>
+
+namespace sw {
+
+const QString ClipboardExport::ClipboardFailure =
+    QStringLiteral("Zwischenablage kann nicht geöffnet werden.");
+const QString ClipboardExport::ScreenFailure =
+    QStringLiteral("Der Bildschirm kann nicht gelesen werden.");
+const QString ClipboardExport::Caption = QStringLiteral("Rv (m/s) ");
+
+namespace {
+
+// The application's clipboard; looked up at each use, so it is the one of
+// the running application.
+class SystemClipboardAccess : public ClipboardExport::Clipboard
+{
+public:
+    void SetImage(const QImage& image) override
+    {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setImage(image, QClipboard::Clipboard);
+    }
+
+    QImage Image() const override
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? clipboard->image(QClipboard::Clipboard) : QImage();
+    }
+};
+
+// The default face of a drawing surface: the bundled substitute for
+// "MS Sans Serif", 11 px (8 pt), regular.
+QFont DefaultFace()
+{
+    QFont font(Assets::SansFamily());
+    font.setPixelSize(ClipboardExport::CaptionPixelSize);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+// Both pictures in one pixel format, compared pixel for pixel.
+bool SamePixels(const QImage& held, const QImage& put)
+{
+    if (held.isNull() || held.size() != put.size())
+        return false;
+    return held.convertToFormat(QImage::Format_RGB32) == put.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+ClipboardExport::ClipboardExport(QWidget* messageParent)
+    : clipboard_(SystemClipboard()),
+      report_([messageParent](const QString& message) { ShowCritical(messageParent, message); })
+{
+}
+
+ClipboardExport::~ClipboardExport() = default;
+
+void ClipboardExport::SetClipboard(std::unique_ptr<Clipboard> clipboard)
+{
+    clipboard_ = clipboard ? std::move(clipboard) : SystemClipboard();
+}
+
+void ClipboardExport::SetErrorReport(ErrorReport report)
+{
+    report_ = std::move(report);
+}
+
+bool ClipboardExport::ExportDiagram(QWidget& window, QPoint origin, const QImage& picture,
+                                    QImage& exportBitmap)
+{
+    // 1. R: the diagram picture's size, from the paint box's top-left corner.
+    const QRect shown(origin, picture.size());
+
+    // 2. What the window shows there, pixel for pixel; the bitmap cuts off
+    // what lies beyond its columns.
+    window.render(&exportBitmap, QPoint(0, 0), QRegion(shown),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    // 3./4. The velocity caption on the diagram's background colour.
+    DrawOpaqueText(exportBitmap, Caption, DefaultFace(), CaptionLeft, CaptionTop, CaptionInk,
+                   CaptionBox);
+
+    // 5. Onto the clipboard.
+    const bool put = PutOnClipboard(exportBitmap);
+
+    // 6. Back to the clean picture's columns 0 .. 699, also after a failure,
+    // so the bitmap always holds what it holds between exports.
+    {
+        QPainter painter(&exportBitmap);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, picture);
+    }
+    return put;
+}
+
+bool ClipboardExport::ExportScreen(QImage& screenBitmap)
+{
+    if (!grabber_.GrabScreen(screenBitmap)) {
+        if (report_)
+            report_(ScreenFailure);
+        return false;
+    }
+    return PutOnClipboard(screenBitmap);
+}
+
+bool ClipboardExport::PutOnClipboard(const QImage& bitmap)
+{
+    // A copy of its own: later drawing on the bitmap must not reach it.
+    const QImage copy = bitmap.copy();
+    clipboard_->SetImage(copy);
+    if (SamePixels(clipboard_->Image(), copy))
+        return true;
+    if (report_)
+        report_(ClipboardFailure);
+    return false;
+}
+
+std::unique_ptr<ClipboardExport::Clipboard> ClipboardExport::SystemClipboard()
+{
+    return std::make_unique<SystemClipboardAccess>();
+}
+
+void ClipboardExport::ShowCritical(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Sternwippe"), message, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+} // namespace sw
