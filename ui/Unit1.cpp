@@ -10,11 +10,18 @@
 #include "SystemColors.h"
 #include "WrapButton.h"
 #include "assets/AssetLibrary.h"
+#include "catalogue/MeasurementData.h"
+#include "catalogue/PlanetCatalogue.h"
+#include "diagram/AxisDrawing.h"
+#include "diagram/CurveOverlay.h"
+#include "diagram/MeasurementPlot.h"
+#include "diagram/MeasurementTableFormat.h"
+#include "model/OrbitModel.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +31,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <string>
 
 namespace sw {
 
@@ -188,7 +196,7 @@ QImage BitmapOf(const QImage& picture, int width, int height)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(std::make_unique<OrbitModel>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sternwippe"));
@@ -218,7 +226,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The paint box may still show the overlay bitmap, which goes first.
+    PaintBox1->Clear();
+}
 
 void TForm1::CreateClientArea()
 {
@@ -539,6 +551,11 @@ void TForm1::ConnectEvents()
                                                  &TForm1::RadioButton13Click,
                                                  nullptr,
                                                  &TForm1::RadioButton15Click};
+    for (QAbstractButton* radio : PlanetGroup->buttons()) {
+        const int index = EntryIndexBySelector(radio->objectName().toStdString());
+        entryOfRadio_.at(static_cast<std::size_t>(PlanetGroup->id(radio))) =
+            index >= 0 ? &Entry(index) : nullptr;
+    }
     connect(PlanetGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (QAbstractButton* radio = PlanetGroup->button(id))
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -560,40 +577,66 @@ void TForm1::ConnectEvents()
     connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
 
-    // The paint box keeps nothing: when the diagram picture changes or a
-    // panel over it goes away, the bare diagram shows again.
+    // A change of the diagram picture (a selection) removes the curve. The
+    // curve is part of the window's state otherwise: hiding a panel, an
+    // uncovering or restoring the window repaints it with the curve.
     connect(Image1, &PictureBox::PictureChanged, PaintBox1, &PaintBox::Invalidate);
-    Panel1->installEventFilter(this);
-    Panel3->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+const QImage& TForm1::OverlayBitmap() const
 {
-    if (event->type() == QEvent::Hide && (watched == Panel1 || watched == Panel3))
-        PaintBox1->Invalidate();
-    return QWidget::eventFilter(watched, event);
+    static const QImage released;
+    return overlay_ ? overlay_->Bitmap() : released;
 }
+
+const PlanetProfile& TForm1::EntryOf(QAbstractButton* radio) const
+{
+    const int id = radio ? PlanetGroup->id(radio) : -1;
+    if (id >= 0 && id < static_cast<int>(entryOfRadio_.size()) &&
+        entryOfRadio_[static_cast<std::size_t>(id)])
+        return *entryOfRadio_[static_cast<std::size_t>(id)];
+    return Entry(NoDataEntry);
+}
+
+const PlanetProfile& TForm1::SelectedEntry() const
+{
+    return EntryOf(PlanetGroup->checkedButton());
+}
+
+SliderPositions TForm1::Sliders() const
+{
+    return {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value(),
+            ScrollBar5->value()};
+}
+
+namespace {
+
+// The decimal separator of the user's locale, for readouts and table texts.
+std::string DecimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+// Font colour of Label4: white or yellow.
+QColor CaptionColour(MassCaptionColour colour)
+{
+    return colour == MassCaptionColour::Yellow ? QColor(255, 255, 0) : White;
+}
+
+} // namespace
 
 void TForm1::FormCreate()
 {
     // 1.-4. The off-screen bitmaps, sized from Image1 (740 x 500).
     const QImage& diagram = Image1->Picture();
-    overlayBitmap_ = BitmapOf(diagram, Image1->width(), Image1->height());
+    overlay_ = std::make_unique<CurveOverlay>(diagram);
     backgroundBitmap_ = BitmapOf(diagram, Image1->width(), Image1->height());
     exportBitmap_ = BitmapOf(diagram, Image1->width() - 40, Image1->height());
     screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
     screenBitmap_.fill(Qt::white);
 
-    // 5. The selection of "keine Daten" (its window part; the model
-    // constants, the diagram restore and the measurements join it with the
-    // selection sequence).
-    Label4->setText(QStringLiteral("Planetenmasse"));
-    SetColor(Label4, QPalette::WindowText, White);
-    Panel1->hide();
-    Panel3->hide();
-    Edit7->setText(QString(10, QLatin1Char(' ')));
-    Button6->setEnabled(false);
-    Label9->setText(QString(12, QLatin1Char(' ')));
+    // 5. "keine Daten", as its radio button's handler selects it.
+    SelectEntry(Entry(NoDataEntry));
 
     // 6. Double buffering: every widget paints through the window's
     // off-screen backing store.
@@ -607,135 +650,308 @@ void TForm1::FormCreate()
     Panel3->show();
 }
 
+void TForm1::SelectEntry(const PlanetProfile& entry)
+{
+    if (!entry.HasData) {
+        // "keine Daten".
+        SetColor(Label4, QPalette::WindowText, CaptionColour(entry.MassCaptionColor));
+        Label4->setText(QString::fromUtf8(entry.MassCaption));
+        Panel1->hide();
+        Panel3->hide();
+        Edit7->setText(QString(10, QLatin1Char(' ')));
+        Button6->setEnabled(false);
+        model_->SelectEntry(entry);
+        measurements_.Count = entry.PointCount;
+        Label9->setText(QString::fromUtf8(entry.Title));
+        QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
+        ShowMeasurements(entry);
+        // The table keeps its row count.
+        return;
+    }
+
+    // 1. The mass caption.
+    SetColor(Label4, QPalette::WindowText, CaptionColour(entry.MassCaptionColor));
+    Label4->setText(QString::fromUtf8(entry.MassCaption));
+    // 2. Exactly the entry's card; the data panel keeps its visibility.
+    for (PictureBox* card : {Image2, Image3, Image4, Image5, Image6, Image8, Image10, Image11,
+                             Image9, Image12, Image13, Image14, Image15})
+        card->setVisible(card->objectName() == QLatin1String(entry.InfoCard));
+    // 3. "Daten ".
+    Button6->setEnabled(true);
+    // 4. The model constants.
+    model_->SelectEntry(entry);
+    measurements_.Count = entry.PointCount;
+    // 5. The title.
+    Label9->setText(QString::fromUtf8(entry.Title));
+    // 6. The clean diagram (this also removes the curve).
+    QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
+    // 7. Axes, points and table rows.
+    ShowMeasurements(entry);
+    // 8. One header row and one row per point.
+    StringGrid1->SetRowCount(entry.PointCount + 1);
+}
+
+void TForm1::ShowMeasurements(const PlanetProfile& entry)
+{
+    LoadMeasurementSet(entry, measurements_);
+    ClearMeasurementTable();
+    DrawAxes(Image1->Canvas(), entry.Axes, QFont(Assets::SansFamily()));
+    if (!entry.HasData)
+        return;
+    PlotMeasurements(entry);
+}
+
+void TForm1::ClearMeasurementTable()
+{
+    const QString empty;
+    for (int row = 1; row < StringGrid1->RowCount(); ++row)
+        for (int col = 0; col < StringGrid1->ColCount(); ++col)
+            StringGrid1->SetCell(col, row, empty);
+    StringGrid1->ScrollToTop();
+}
+
+void TForm1::PlotMeasurements(const PlanetProfile& entry)
+{
+    sw::PlotMeasurements(Image1->Canvas(), measurements_, entry);
+    // Rows beyond the current row count are kept by the table and show once
+    // the selection has set the new count.
+    const std::string separator = DecimalSeparator();
+    for (int32_t k = 1; k <= measurements_.Count; ++k) {
+        const MeasurementRowTexts row =
+            FormatMeasurementRow(k, measurements_.Record(k), entry, separator);
+        StringGrid1->SetCell(0, k, QString::fromStdString(row.Number));
+        StringGrid1->SetCell(1, k, QString::fromStdString(row.Time));
+        StringGrid1->SetCell(2, k, QString::fromStdString(row.Velocity));
+        StringGrid1->SetCell(3, k, QString::fromStdString(row.Sigma));
+    }
+}
+
+void TForm1::ApplySuggestion()
+{
+    // Each slider that moves runs its change handler, and with it the
+    // pipeline, before the next one is set; a slider already in place runs
+    // nothing.
+    const auto& s = SelectedEntry().Suggestion;
+    ScrollBar3->setValue(s[0]);
+    ScrollBar4->setValue(s[1]);
+    ScrollBar1->setValue(s[2]);
+    ScrollBar2->setValue(s[3]);
+    ScrollBar5->setValue(s[4]);
+}
+
+void TForm1::RecomputePipeline(Repaint variant)
+{
+    // 1.-3. The model step: orbit parameters, reset of the integration, the
+    // curve with the fit (or the blank fit of "keine Daten").
+    model_->Recompute(Sliders(), SelectedEntry(), measurements_, DecimalSeparator());
+    const ParameterTexts& parameters = model_->ParameterReadouts;
+    Edit1->setText(QString::fromStdString(parameters.Edit1));
+    Edit2->setText(QString::fromStdString(parameters.Edit2));
+    Edit3->setText(QString::fromStdString(parameters.Edit3));
+    Edit4->setText(QString::fromStdString(parameters.Edit4));
+    const CurveTexts& curve = model_->CurveReadouts;
+    Edit6->setText(QString::fromStdString(curve.Edit6));
+    Edit5->setText(QString::fromStdString(curve.Edit5));
+    Edit7->setText(QString::fromStdString(curve.Edit7));
+    ++pipelineRuns_;
+
+    // 4. The area a panel has just uncovered is painted before the curve goes
+    // over it. Whatever else was waiting runs now, to its end; if that was
+    // "Ende", the bitmaps are gone and nothing is drawn.
+    if (variant == Repaint::First) {
+        QCoreApplication::processEvents();
+        if (closing_)
+            return;
+    }
+
+    // 5.
+    DrawCurveOverlay();
+}
+
+void TForm1::DrawCurveOverlay()
+{
+    // The overlay bitmap is painted in place, never copied: the next run
+    // draws into the same buffer without allocating.
+    overlay_->Draw(Image1->Picture(), model_->Curve, lineWidthMode_);
+    PaintBox1->DrawBorrowed(-CurveOverlay::CurveOffset, 0, overlay_->Bitmap());
+}
+
 void TForm1::ScrollBar1Change()
 {
-    // Recompute pipeline (eccentricity changed).
+    if (closing_)
+        return;
+    RecomputePipeline(Repaint::Plain);
 }
 
 void TForm1::ScrollBar2Change()
 {
-    // Recompute pipeline (periastron angle changed).
+    if (closing_)
+        return;
+    RecomputePipeline(Repaint::Plain);
 }
 
 void TForm1::ScrollBar3Change()
 {
-    // Recompute pipeline (period changed).
+    if (closing_)
+        return;
+    RecomputePipeline(Repaint::Plain);
 }
 
 void TForm1::ScrollBar4Change()
 {
-    // Recompute pipeline (planet mass changed).
+    if (closing_)
+        return;
+    RecomputePipeline(Repaint::Plain);
 }
 
 void TForm1::ScrollBar5Change()
 {
+    if (closing_)
+        return;
     Edit8->setText(QString::number(ScrollBar5->value()));
-    // Recompute pipeline (time offset changed) follows here.
+    RecomputePipeline(Repaint::Plain);
 }
+
+// The fourteen radio buttons run the selection sequence for their entries.
 
 void TForm1::RadioButton1Click()
 {
-    // Selection sequence for "Kepler 5b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton1));
 }
 
 void TForm1::RadioButton2Click()
 {
-    // Selection sequence for "HD 17156 b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton2));
 }
 
 void TForm1::RadioButton3Click()
 {
-    // Selection sequence for "XO-3b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton3));
 }
 
 void TForm1::RadioButton4Click()
 {
-    // Selection sequence for "Corot-10b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton4));
 }
 
 void TForm1::RadioButton5Click()
 {
-    // Selection sequence for "keine Daten".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton5));
 }
 
 void TForm1::RadioButton6Click()
 {
-    // Selection sequence for "HAT-P-14b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton6));
 }
 
 void TForm1::RadioButton7Click()
 {
-    // Selection sequence for "HAT-P-2b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton7));
 }
 
 void TForm1::RadioButton8Click()
 {
-    // Selection sequence for "HD 80606".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton8));
 }
 
 void TForm1::RadioButton9Click()
 {
-    // Selection sequence for "Corot-9b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton9));
 }
 
 void TForm1::RadioButton10Click()
 {
-    // Selection sequence for "Proxima C.-b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton10));
 }
 
 void TForm1::RadioButton11Click()
 {
-    // Selection sequence for "Gliese 581 c".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton11));
 }
 
 void TForm1::RadioButton12Click()
 {
-    // Selection sequence for "HD 85512 b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton12));
 }
 
 void TForm1::RadioButton13Click()
 {
-    // Selection sequence for "LHS 1140 b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton13));
 }
 
 void TForm1::RadioButton15Click()
 {
-    // Selection sequence for "Gliese 686 b".
+    if (!closing_)
+        SelectEntry(EntryOf(RadioButton15));
 }
 
 void TForm1::Button1Click()
 {
-    // "Kurve --> aus": wipe the curve from the paint box.
+    // "Kurve --> aus": the paint box repaints at once without the curve;
+    // nothing else changes.
+    if (closing_)
+        return;
+    PaintBox1->Invalidate();
 }
 
 void TForm1::Button2Click()
 {
-    // "Ende". The bitmaps live as long as the window, so events still queued
-    // after this click never meet released bitmaps.
+    // "Ende": release the bitmaps, then close. Events still queued (a second
+    // click, a held key, a pending slider change) find closing_ set and
+    // return before they reach a bitmap.
+    if (closing_)
+        return;
+    closing_ = true;
+    PaintBox1->Clear();
+    backgroundBitmap_ = QImage();
+    exportBitmap_ = QImage();
+    screenBitmap_ = QImage();
+    overlay_.reset();
     close();
 }
 
 void TForm1::Button3Click()
 {
     // "Diagramm": the diagram export to the clipboard.
+    if (closing_)
+        return;
 }
 
 void TForm1::Button4Click()
 {
     // "Oberfäche": the screen grab to the clipboard.
+    if (closing_)
+        return;
 }
 
 void TForm1::Button5Click()
 {
     // "Info": the info panel covers the layout; an open data panel stays open
     // beneath it.
+    if (closing_)
+        return;
     Panel3->show();
 }
 
 void TForm1::Button6Click()
 {
-    // "Daten ": the data panel opens (the table's row count follows the
-    // measurement set with the selection sequence).
+    // "Daten ": the data panel opens over the diagram; nothing is recomputed.
+    if (closing_)
+        return;
+    StringGrid1->SetRowCount(measurements_.Count + 1);
     Panel1->show();
     Button6->hide();
     Button10->show();
@@ -743,7 +959,10 @@ void TForm1::Button6Click()
 
 void TForm1::Button7Click()
 {
-    // "Vorschlag für Kurvenanpassung": move the sliders to the suggestion.
+    // "Vorschlag für Kurvenanpassung".
+    if (closing_)
+        return;
+    ApplySuggestion();
 }
 
 void TForm1::Button8Click()
@@ -754,28 +973,42 @@ void TForm1::Button8Click()
 
 void TForm1::Button9Click()
 {
-    // "Kurve --> dünn": recompute pipeline with the thin pen.
+    // "Kurve --> dünn".
+    if (closing_)
+        return;
+    lineWidthMode_ = 1;
+    RecomputePipeline(Repaint::Plain);
 }
 
 void TForm1::Button10Click()
 {
-    // "Diagramm": the data panel closes.
+    // "Diagramm": the data panel closes and the curve is drawn anew. After
+    // "keine Daten" was chosen with the panel open, this brings back a
+    // disabled "Daten ".
+    if (closing_)
+        return;
     Panel1->hide();
     Button10->hide();
     Button6->show();
-    // Recompute pipeline (with repaint first) follows here.
+    RecomputePipeline(Repaint::First);
 }
 
 void TForm1::Button11Click()
 {
-    // "Kurve --> fett": recompute pipeline with the bold pen.
+    // "Kurve --> fett".
+    if (closing_)
+        return;
+    lineWidthMode_ = 2;
+    RecomputePipeline(Repaint::Plain);
 }
 
 void TForm1::Button12Click()
 {
-    // "zum Programm": the info panel closes.
+    // "zum Programm": the info panel closes and the curve is drawn anew.
+    if (closing_)
+        return;
     Panel3->hide();
-    // Recompute pipeline (with repaint first) follows here.
+    RecomputePipeline(Repaint::First);
 }
 
 } // namespace sw

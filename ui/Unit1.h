@@ -11,11 +11,40 @@
 // control and the event (FormCreate, ScrollBar1Change, RadioButton7Click,
 // Button2Click); FormCreate runs once, at the end of the constructor, before
 // the window is first shown.
+//
+// The window owns the single instances of the running program: the orbit
+// model (parameters, integration state, curve table, fit and readout texts),
+// the measurement set, LineWidthMode, the curve overlay (OverlayBitmap), the
+// three other off-screen bitmaps and the selected entry, which is the checked
+// radio button. It only moves values between its controls and the layers
+// below; the arithmetic lives in the model.
+//
+// The recompute pipeline (a slider change, a curve-width button, closing a
+// panel): the model step (ReadOrbitParameters, reset of the integration,
+// SynthesizeCurve with the fit) from the five sliders and the selected entry,
+// the readouts Edit1 .. Edit7 from the model's texts, then DrawCurveOverlay:
+// the overlay bitmap redrawn from Image1's picture with the curve and painted
+// into PaintBox1 at (-40, 0), synchronously, on every slider position. The
+// variant "with repaint first" (closing a panel) dispatches the pending
+// events between the model step and the drawing, so the uncovered diagram is
+// painted before the curve goes over it.
+//
+// The curve belongs to the window's state: it shows from a pipeline run
+// until a selection changes the diagram picture or "Kurve --> aus" removes
+// it, and survives anything that merely repaints the window (another window
+// passing over it, minimising and restoring).
 #pragma once
+
+#include "catalogue/Measurement.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +56,10 @@ namespace sw {
 
 class AutoSizeLabel;
 class BevelPanel;
+class CurveOverlay;
+class OrbitModel;
+struct PlanetProfile;
+struct SliderPositions;
 class EtchedGroupBox;
 class PaintBox;
 class PictureBox;
@@ -36,6 +69,8 @@ class StringGrid;
 class TForm1 : public QWidget
 {
     Q_OBJECT
+    // Runs of the recompute pipeline since the window was created.
+    Q_PROPERTY(int PipelineRuns READ PipelineRuns)
 public:
     // Extent of the layout in the client area (pixels): the info panel
     // reaches x = 1025, the lowest groups y = 705.
@@ -53,14 +88,21 @@ public:
 
     // The off-screen bitmaps made by FormCreate: two copies of the clean
     // diagram picture (740 x 500), the diagram export (700 x 500) and the
-    // screen grab (1040 x 740).
-    const QImage& OverlayBitmap() const { return overlayBitmap_; }
+    // screen grab (1040 x 740). "Ende" releases them: then they are null.
+    const QImage& OverlayBitmap() const;
     const QImage& BackgroundBitmap() const { return backgroundBitmap_; }
     const QImage& ExportBitmap() const { return exportBitmap_; }
     const QImage& ScreenBitmap() const { return screenBitmap_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The single instances, read-only.
+    const OrbitModel& Model() const { return *model_; }
+    const MeasurementSet& Measurements() const { return measurements_; }
+    // The curve's pen mode: 0 at start, 1 thin, 2 bold.
+    int32_t LineWidthMode() const { return lineWidthMode_; }
+    // The profile of the entry whose radio button is checked.
+    const PlanetProfile& SelectedEntry() const;
+
+    int PipelineRuns() const { return pipelineRuns_; }
 
 private Q_SLOTS:
     void FormCreate();
@@ -113,6 +155,27 @@ private:
     void ApplyStackingOrder();
     void ApplyTabOrder();
     void ConnectEvents();
+
+    // The selection sequence for an entry (a planet or "keine Daten").
+    void SelectEntry(const PlanetProfile& entry);
+    // The body of "Vorschlag für Kurvenanpassung".
+    void ApplySuggestion();
+    // Loads the entry's set, empties the table, draws the axes, then plots
+    // and tabulates the points (not for "keine Daten").
+    void ShowMeasurements(const PlanetProfile& entry);
+    void ClearMeasurementTable();
+    void PlotMeasurements(const PlanetProfile& entry);
+
+    enum class Repaint
+    {
+        Plain,
+        First // dispatch the pending events before the curve is drawn
+    };
+    void RecomputePipeline(Repaint variant);
+    void DrawCurveOverlay();
+
+    const PlanetProfile& EntryOf(QAbstractButton* radio) const;
+    SliderPositions Sliders() const;
 
     QScrollArea* ScrollBox = nullptr;
     QWidget* Client = nullptr;
@@ -207,10 +270,22 @@ private:
 
     StringGrid* StringGrid1 = nullptr;
 
-    QImage overlayBitmap_;
+    // The model is large (its curve table holds 50000 samples): on the heap.
+    std::unique_ptr<OrbitModel> model_;
+    MeasurementSet measurements_{};
+    int32_t lineWidthMode_ = 0;
+    // Catalogue entry of each radio button, by its number (id in PlanetGroup).
+    std::array<const PlanetProfile*, 16> entryOfRadio_{};
+
+    std::unique_ptr<CurveOverlay> overlay_; // holds the OverlayBitmap
     QImage backgroundBitmap_;
     QImage exportBitmap_;
     QImage screenBitmap_;
+
+    // Set by "Ende": every handler returns at once from then on, so events
+    // still queued meet no released bitmap.
+    bool closing_ = false;
+    int pipelineRuns_ = 0;
 };
 
 } // namespace sw

@@ -2,6 +2,7 @@
 // the planet radio group, the focus order, slider notification, the panel
 // buttons, stacking and scrolling.
 #include "FormFixture.h"
+#include "assets/AssetLibrary.h"
 #include "ui/AutoSizeLabel.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
@@ -81,8 +82,10 @@ TEST_F(FormTest, StartStateAfterFormCreate)
 
 TEST_F(FormTest, OffscreenBitmapsFollowTheDiagramPicture)
 {
-    const QImage& diagram = Get<PictureBox>("Image1")->Picture();
-    ASSERT_EQ(diagram.size(), QSize(740, 500));
+    // The clean diagram as the layout holds it, before the start selection
+    // drew the axes of "keine Daten" on it.
+    const QImage diagram = Assets::Picture(QStringLiteral("Image1"));
+    ASSERT_EQ(Get<PictureBox>("Image1")->Picture().size(), QSize(740, 500));
     EXPECT_EQ(form.OverlayBitmap().size(), QSize(740, 500));
     EXPECT_EQ(form.BackgroundBitmap().size(), QSize(740, 500));
     EXPECT_EQ(form.ExportBitmap().size(), QSize(700, 500));

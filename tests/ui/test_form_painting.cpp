@@ -206,8 +206,8 @@ TEST(SuggestionButton, CaptionWrapsOntoTwoLines)
 }
 
 // ---------------------------------------------------------------------------
-// The curve surface over the diagram keeps nothing: a drawing stays until the
-// diagram picture changes or a panel over it goes away.
+// The curve surface over the diagram: a drawing stays, through any repaint,
+// until the diagram picture changes or it is wiped.
 
 class CurveSurface : public testing::Test
 {
@@ -259,13 +259,14 @@ TEST_F(CurveSurface, DrawingOnTheDiagramWipesIt)
     EXPECT_EQ(Shown(105, 105), "0,0,255");
 }
 
-TEST_F(CurveSurface, ClosingAPanelWipesIt)
+TEST_F(CurveSurface, APanelHidesItAndShowsItAgainWhenClosed)
 {
     Find(form, "Panel1")->show();
     EXPECT_TRUE(paintBox->HasDrawing());
+    EXPECT_EQ(Shown(100, 400), "65,65,65") << "the data panel covers it";
     Find(form, "Panel1")->hide();
-    EXPECT_FALSE(paintBox->HasDrawing());
-    EXPECT_EQ(Shown(300, 300), Rgb(image1->Picture().pixelColor(300, 300)));
+    EXPECT_TRUE(paintBox->HasDrawing());
+    EXPECT_EQ(Shown(100, 400), "180,0,0");
 }
 
 TEST_F(CurveSurface, InvalidateShowsTheBareDiagram)
