@@ -578,9 +578,12 @@ void TForm1::ConnectEvents()
     connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
 
     // A change of the diagram picture (a selection) removes the curve. The
-    // curve is part of the window's state otherwise: hiding a panel, an
-    // uncovering or restoring the window repaints it with the curve.
-    connect(Image1, &PictureBox::PictureChanged, PaintBox1, &PaintBox::Invalidate);
+    // curve is part of the window's state otherwise: PaintBox1 keeps it, so
+    // hiding a panel, another window uncovering the diagram or restoring the
+    // window from minimised paint it again instead of wiping it, as a paint
+    // box that keeps nothing would (the curve would vanish from an unchanged
+    // diagram until the next slider move).
+    connect(Image1, &PictureBox::PictureChanged, PaintBox1, &PaintBox::Clear);
 }
 
 const QImage& TForm1::OverlayBitmap() const
@@ -621,6 +624,15 @@ std::string DecimalSeparator()
 QColor CaptionColour(MassCaptionColour colour)
 {
     return colour == MassCaptionColour::Yellow ? QColor(255, 255, 0) : White;
+}
+
+// A readout's new text; an edit whose text stays the same is left alone (no
+// new text layout, no repaint).
+void ShowReadout(QLineEdit* edit, const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (edit->text() != shown)
+        edit->setText(shown);
 }
 
 } // namespace
@@ -745,14 +757,14 @@ void TForm1::RecomputePipeline(Repaint variant)
     // curve with the fit (or the blank fit of "keine Daten").
     model_->Recompute(Sliders(), SelectedEntry(), measurements_, DecimalSeparator());
     const ParameterTexts& parameters = model_->ParameterReadouts;
-    Edit1->setText(QString::fromStdString(parameters.Edit1));
-    Edit2->setText(QString::fromStdString(parameters.Edit2));
-    Edit3->setText(QString::fromStdString(parameters.Edit3));
-    Edit4->setText(QString::fromStdString(parameters.Edit4));
+    ShowReadout(Edit1, parameters.Edit1);
+    ShowReadout(Edit2, parameters.Edit2);
+    ShowReadout(Edit3, parameters.Edit3);
+    ShowReadout(Edit4, parameters.Edit4);
     const CurveTexts& curve = model_->CurveReadouts;
-    Edit6->setText(QString::fromStdString(curve.Edit6));
-    Edit5->setText(QString::fromStdString(curve.Edit5));
-    Edit7->setText(QString::fromStdString(curve.Edit7));
+    ShowReadout(Edit6, curve.Edit6);
+    ShowReadout(Edit5, curve.Edit5);
+    ShowReadout(Edit7, curve.Edit7);
     ++pipelineRuns_;
 
     // 4. The area a panel has just uncovered is painted before the curve goes
