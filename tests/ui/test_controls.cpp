@@ -1,8 +1,9 @@
-// The control classes on their own: the self-sizing label and the picture
-// control.
+// The control classes on their own: the self-sizing label, the picture
+// control and the paint box.
 #include "FormFixture.h"
 #include "assets/AssetLibrary.h"
 #include "ui/AutoSizeLabel.h"
+#include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
 
 #include <QFont>
@@ -110,6 +111,65 @@ TEST(PictureBox, CanvasAnnouncesTheChange)
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Rgb(box.Picture().pixelColor(2, 2)), "255,255,255");
 }
+
+// ---------------------------------------------------------------------------
+// The paint box: a copied or a borrowed drawing over what lies beneath.
+
+struct PaintBoxRow
+{
+    std::string name;
+    bool borrowed;          // DrawBorrowed instead of Draw
+    QRect image;            // the image's rectangle in paint-box coordinates
+    bool alpha;             // an image with an alpha channel
+    bool opaque;            // the paint box then leaves what lies beneath unpainted
+    std::string afterWrite; // pixel (5, 5) after the source image was painted over
+};
+
+void PrintTo(const PaintBoxRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+const PaintBoxRow PaintBoxRows[] = {
+    {"CopyCoveringTheBox", false, {-40, 0, 100, 20}, false, true, "200,0,0"},
+    {"BorrowedCoveringTheBox", true, {-40, 0, 100, 20}, false, true, "0,0,200"},
+    {"BorrowedSmallerThanTheBox", true, {0, 0, 30, 20}, false, false, "0,0,200"},
+    {"CopyWithAlpha", false, {-40, 0, 100, 20}, true, false, "200,0,0"},
+};
+
+class PaintBoxDrawing : public testing::TestWithParam<PaintBoxRow>
+{
+};
+
+TEST_P(PaintBoxDrawing, CopyOrBorrowedAndOpaqueOnlyWhenItCoversTheBox)
+{
+    const PaintBoxRow& row = GetParam();
+    QWidget parent;
+    parent.resize(60, 20);
+    PaintBox box({0, 0, 50, 20}, &parent);
+    QImage image(row.image.size(),
+                 row.alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.fill(QColor(200, 0, 0));
+    if (row.borrowed)
+        box.DrawBorrowed(row.image.x(), row.image.y(), image);
+    else
+        box.Draw(row.image.x(), row.image.y(), image);
+    EXPECT_TRUE(box.HasDrawing());
+    EXPECT_EQ(box.DrawingOrigin(), row.image.topLeft());
+    EXPECT_EQ(box.testAttribute(Qt::WA_OpaquePaintEvent), row.opaque);
+    EXPECT_EQ(box.Drawing().constBits(), image.constBits())
+        << "a copy shares the pixels until one side writes";
+
+    image.fill(QColor(0, 0, 200)); // a borrowed image shows the new pixels
+    EXPECT_EQ(Rgb(box.grab().toImage().pixelColor(5, 5)), row.afterWrite);
+
+    box.Clear();
+    EXPECT_FALSE(box.HasDrawing());
+    EXPECT_TRUE(box.Drawing().isNull());
+    EXPECT_FALSE(box.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PaintBoxDrawing, testing::ValuesIn(PaintBoxRows), RowName());
 
 } // namespace
 } // namespace sw::test
