@@ -1,5 +1,6 @@
 #include "diagram/MeasurementTableFormat.h"
 
+#include "model/DecimalDigits.h"
 #include "model/ReadoutFormat.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@
 
 namespace sw {
 namespace {
-
-// Significant digits taken from the binary value of a double: its decimal
-// expansion is finite and has at most 767 significant digits, so these are
-// all of them and the rounding below decides on the exact value.
-constexpr int ExactDigits = 768;
 
 // Exponent limits of the general format without exponent.
 constexpr int SmallestPlainExponent = -5; // 0.00001
@@ -46,38 +42,12 @@ std::string FormatGeneral(double value, int32_t precision, std::string_view sepa
     }
     precision = std::clamp(precision, 1, 18);
 
-    // Digits of |value| and the power of ten of the first one.
-    std::array<char, ExactDigits + 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*e", ExactDigits - 1, std::fabs(value));
-    std::array<char, ExactDigits + 2> digits{};
-    int count = 0;
-    const char* p = buffer.data();
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            digits[static_cast<size_t>(count++)] = *p;
-        }
-    }
-    int exponent = std::atoi(p + 1);
-
-    // Round half away from zero to `precision` digits.
-    const bool up = digits[static_cast<size_t>(precision)] >= '5';
-    count = precision;
-    if (up) {
-        int i = count - 1;
-        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') {
-            digits[static_cast<size_t>(i)] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++digits[static_cast<size_t>(i)];
-        } else {
-            digits[0] = '1'; // 9.99... became 10.0...: the rest are zeros
-            ++exponent;
-        }
-    }
-    while (count > 1 && digits[static_cast<size_t>(count - 1)] == '0') {
-        --count;
-    }
+    // Round half away from zero to `precision` significant digits.
+    DecimalDigits d = ExactDecimalDigits(std::fabs(static_cast<long double>(value)));
+    RoundHalfAwayFromZero(d, precision);
+    const auto& digits = d.Digits;
+    const int count = d.Count;
+    const int exponent = d.Exponent;
 
     std::string out;
     if (value < 0) {
