@@ -89,8 +89,9 @@ TEST_P(CurvePixels, ThroughEveryDrawnSampleInThePenWidth)
         const bool xMajor = std::abs(b.X - a.X) >= std::abs(b.Y - a.Y);
         const int nx = xMajor ? a.X : a.X + 1;
         const int ny = xMajor ? a.Y + 1 : a.Y;
-        if (GetParam().width == 2 && InBox(nx, ny))
+        if (GetParam().width == 2 && InBox(nx, ny)) {
             ASSERT_TRUE(IsCurve(shown, nx, ny)) << "bold neighbour of sample " << drawn[i];
+        }
     }
     EXPECT_GT(checked, 0);
 
