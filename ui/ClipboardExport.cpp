@@ -85,6 +85,9 @@ void ClipboardExport::SetErrorReport(ErrorReport report)
 bool ClipboardExport::ExportDiagram(QWidget& window, QPoint origin, const QImage& picture,
                                     QImage& exportBitmap)
 {
+    if (exportBitmap.isNull())
+        return false;
+
     // 1. R: the diagram picture's size, from the paint box's top-left corner.
     const QRect shown(origin, picture.size());
 
@@ -101,23 +104,29 @@ bool ClipboardExport::ExportDiagram(QWidget& window, QPoint origin, const QImage
     const bool put = PutOnClipboard(exportBitmap);
 
     // 6. Back to the clean picture's columns 0 .. 699, also after a failure,
-    // so the bitmap always holds what it holds between exports.
+    // so the bitmap always holds what it holds between exports. Done before
+    // a failure is shown: the message box runs its own event loop.
     {
         QPainter painter(&exportBitmap);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, picture);
     }
+    if (!put)
+        Report(ClipboardFailure);
     return put;
 }
 
 bool ClipboardExport::ExportScreen(QImage& screenBitmap)
 {
     if (!grabber_.GrabScreen(screenBitmap)) {
-        if (report_)
-            report_(ScreenFailure);
+        Report(ScreenFailure);
         return false;
     }
-    return PutOnClipboard(screenBitmap);
+    if (!PutOnClipboard(screenBitmap)) {
+        Report(ClipboardFailure);
+        return false;
+    }
+    return true;
 }
 
 bool ClipboardExport::PutOnClipboard(const QImage& bitmap)
@@ -125,11 +134,13 @@ bool ClipboardExport::PutOnClipboard(const QImage& bitmap)
     // A copy of its own: later drawing on the bitmap must not reach it.
     const QImage copy = bitmap.copy();
     clipboard_->SetImage(copy);
-    if (SamePixels(clipboard_->Image(), copy))
-        return true;
+    return SamePixels(clipboard_->Image(), copy);
+}
+
+void ClipboardExport::Report(const QString& message) const
+{
     if (report_)
-        report_(ClipboardFailure);
-    return false;
+        report_(message);
 }
 
 std::unique_ptr<ClipboardExport::Clipboard> ClipboardExport::SystemClipboard()

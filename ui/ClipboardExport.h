@@ -85,7 +85,7 @@ public:
     // "Diagramm": window is the widget whose rendering the user sees (the
     // layout's client area), origin PaintBox1's top-left corner in it,
     // picture Image1's picture (its size gives R). Returns false after a
-    // reported failure.
+    // reported failure, or for a released (null) bitmap.
     bool ExportDiagram(QWidget& window, QPoint origin, const QImage& picture, QImage& exportBitmap);
 
     // "Oberfäche": GrabScreen(screenBitmap), then onto the clipboard. Returns
@@ -100,8 +100,9 @@ public:
     static void ShowCritical(QWidget* parent, const QString& message);
 
 private:
-    // Puts a copy of bitmap on the clipboard and checks that it arrived.
+    // Puts a copy of bitmap on the clipboard; true if it arrived there.
     bool PutOnClipboard(const QImage& bitmap);
+    void Report(const QString& message) const;
 
     std::unique_ptr<Clipboard> clipboard_;
     ErrorReport report_;

@@ -2,6 +2,7 @@
 
 #include "AutoSizeLabel.h"
 #include "BevelPanel.h"
+#include "ClipboardExport.h"
 #include "EtchedGroupBox.h"
 #include "PaintBox.h"
 #include "PictureBox.h"
@@ -217,6 +218,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(std::make_unique<Orbit
     ApplyStackingOrder();
     ApplyTabOrder();
     ConnectEvents();
+    exporter_ = std::make_unique<ClipboardExport>(this);
 
     // Bounds when restored; the window opens maximised.
     move(RestoredLeft, RestoredTop);
@@ -937,16 +939,20 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    // "Diagramm": the diagram export to the clipboard.
+    // "Diagramm": what the window shows from PaintBox1's corner on, with the
+    // velocity caption, onto the clipboard.
     if (closing_)
         return;
+    exporter_->ExportDiagram(*Client, PaintBox1->geometry().topLeft(), Image1->Picture(),
+                             exportBitmap_);
 }
 
 void TForm1::Button4Click()
 {
-    // "Oberfäche": the screen grab to the clipboard.
+    // "Oberfäche": GrabScreen(ScreenBitmap), then onto the clipboard.
     if (closing_)
         return;
+    exporter_->ExportScreen(screenBitmap_);
 }
 
 void TForm1::Button5Click()

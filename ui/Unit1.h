@@ -56,6 +56,7 @@ namespace sw {
 
 class AutoSizeLabel;
 class BevelPanel;
+class ClipboardExport;
 class CurveOverlay;
 class OrbitModel;
 struct PlanetProfile;
@@ -103,6 +104,10 @@ public:
     const PlanetProfile& SelectedEntry() const;
 
     int PipelineRuns() const { return pipelineRuns_; }
+
+    // The clipboard exports of "Diagramm" and "Oberfäche"; their clipboard,
+    // screen and error report can be replaced (tests).
+    ClipboardExport& Exporter() { return *exporter_; }
 
 private Q_SLOTS:
     void FormCreate();
@@ -277,6 +282,7 @@ private:
     // Catalogue entry of each radio button, by its number (id in PlanetGroup).
     std::array<const PlanetProfile*, 16> entryOfRadio_{};
 
+    std::unique_ptr<ClipboardExport> exporter_;
     std::unique_ptr<CurveOverlay> overlay_; // holds the OverlayBitmap
     QImage backgroundBitmap_;
     QImage exportBitmap_;
