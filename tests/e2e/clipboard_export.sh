@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The clipboard exports of the real program on a virtual 1280 x 1024 X screen
+# under openbox, driven with xdotool like a user:
+#   1. "zum Programm", the planet "Kepler 5b", "Vorschlag für Kurvenanpassung";
+#   2. "Diagramm" (Zwischenspeicher): the clipboard offers image/png; the
+#      picture is 700 x 500, begins with the velocity axis, carries the
+#      "Rv (m/s) " box at (4, 10) and the curve (180, 0, 0), and is otherwise
+#      the screen's pixels from PaintBox1's corner on (export_check diagram);
+#   3. "Oberfäche": a 1040 x 740 picture of the screen's top-left corner with
+#      the window in it (export_check screen);
+#   4. the readouts in the locale given: the text of Edit3 (period) and Edit5
+#      (amplitude), selected and copied with Ctrl+A, Ctrl+C like a user would,
+#      read back with xclip, carry the locale's decimal separator and the
+#      values of the suggestion;
+#   5. "Ende" ends the program with exit status 0.
+# Clicks are at the centres of the controls, computed from the fixed layout
+# (client coordinates of the window, which opens maximised without scroll
+# bars on this screen).
+#
+# usage: clipboard_export.sh PROGRAM EXPORT_CHECK OUT_DIR LOCALE PERIOD AMPLITUDE
+#   LOCALE     the program's LANG and LC_ALL, e.g. C.UTF-8 or de_DE.UTF-8
+#   PERIOD     the expected text of Edit3 after the suggestion, e.g. 3.548
+#   AMPLITUDE  the expected text of Edit5 after the suggestion
+set -euo pipefail
+
+program=$1
+check=$2
+out=$3
+locale=$4
+period=$5
+amplitude=$6
+
+if [ -z "${SW_E2E_INNER:-}" ]; then
+    for tool in xvfb-run xauth xdotool xprop xwininfo xclip openbox file; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "FAIL: $tool is missing (tools/dev.sh installs it)"
+            exit 1
+        fi
+    done
+    mkdir -p "$out"
+    exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# wait_for DESCRIPTION COMMAND...: retries COMMAND every 0.1 s, for at most
+# 30 s, until it succeeds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 1 300); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+pids+=($!)
+wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+
+LANG=$locale LC_ALL=$locale "$program" >"$out/program.log" 2>&1 &
+program_pid=$!
+pids+=($program_pid)
+
+find_window() { xdotool search --onlyvisible --name '^Sternwippe$' | head -1 | grep -q .; }
+wait_for "the program's window" find_window
+wid=$(xdotool search --onlyvisible --name '^Sternwippe$' | head -1)
+
+geometry() {
+    xwininfo -id "$wid" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+        END {print x, y, w, h}'
+}
+maximised() {
+    read -r _ _ w h < <(geometry)
+    [ "$w" -eq 1280 ] && [ "$h" -ge 705 ]
+}
+wait_for "the window to be maximised (now: $(geometry))" maximised
+read -r cx cy cw ch < <(geometry)
+echo "ok: client area ${cw}x${ch} at ${cx},${cy} (LANG=$locale)"
+
+# click X Y: a left click at client (X, Y).
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+# png_size FILE: "W x H" of a PNG file.
+png_size() { file -b "$1" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 x \2/p'; }
+
+# clipboard_png FILE SIZE: the clipboard's image/png, once it is SIZE.
+clipboard_png() {
+    xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ "$(png_size "$1")" = "$2" ]
+}
+
+# Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
+click $((8 + 448 + 76)) $((8 + 664 + 12))
+# GroupBox3 (752, 176) + "Kepler 5b" (16, 52, 113 x 17).
+click $((752 + 16 + 30)) $((176 + 52 + 8))
+# GroupBox3 + "Vorschlag für Kurvenanpassung" (128, 282, 121 x 33).
+click $((752 + 128 + 60)) $((176 + 282 + 16))
+
+# GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
+click $((752 + 18 + 51)) $((107 + 29 + 10))
+wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
+"$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" ||
+    fail "the exported diagram (see $out)"
+
+# GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
+click $((752 + 138 + 51)) $((107 + 29 + 10))
+wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
+"$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" ||
+    fail "the exported screen (see $out)"
+
+# readout X Y: selects the text of the read-only edit at client (X, Y), copies
+# it and prints what the clipboard then holds.
+readout() {
+    click "$1" "$2"
+    xdotool key ctrl+a ctrl+c
+    local text=""
+    for _ in $(seq 1 300); do
+        text=$(xclip -selection clipboard -o 2>/dev/null || true)
+        if [ -n "$text" ] && [ "$text" != "$3" ]; then break; fi
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}
+# GroupBox1 (8, 512) + Edit3 (632, 26, 65 x 19).
+got_period=$(readout $((8 + 632 + 32)) $((512 + 26 + 9)) "")
+[ "$got_period" = "$period" ] || fail "Edit3 reads '$got_period', expected '$period'"
+echo "ok: Edit3 reads '$got_period'"
+# GroupBox2 (752, 512) + Edit5 (88, 160, 73 x 19).
+got_amplitude=$(readout $((752 + 88 + 36)) $((512 + 160 + 9)) "$got_period")
+[ "$got_amplitude" = "$amplitude" ] || fail "Edit5 reads '$got_amplitude', expected '$amplitude'"
+echo "ok: Edit5 reads '$got_amplitude'"
+
+# GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
+click $((752 + 168 + 36)) $((8 + 64 + 12))
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_for "the program to end after 'Ende'" ended
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "ok: 'Ende' ended the program with status 0"
+echo "1 passed, 0 failed"
