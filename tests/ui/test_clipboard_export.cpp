@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -410,18 +411,30 @@ TEST(ExportFailureMessage, CriticalMessageBoxWithOkButton)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+    // Answers the box as soon as it runs its event loop; looks again while
+    // it is not yet up, so the test never waits on a box nobody closes.
+    const auto running = std::make_shared<bool>(true); // this test's locals exist
+    std::function<void()> answer = [&, running] {
+        if (!*running)
             return;
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                box = b;
+        if (!box) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
         seen = true;
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
         box->button(QMessageBox::Ok)->click();
-    });
+    };
+    QTimer::singleShot(0, answer);
     QImage bitmap = Filled(ScreenSize, Qt::white);
     EXPECT_FALSE(exporter.ExportScreen(bitmap));
+    *running = false;
     ASSERT_TRUE(seen);
     EXPECT_EQ(text, ScreenMessage);
     EXPECT_EQ(icon, QMessageBox::Critical);
