@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sternwippe"));
+    // Ties the window to its menu entry and icon (also under Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.sternwippe.Sternwippe"));
     sw::Assets::RegisterFonts();
 
     sw::TForm1 Form1;
