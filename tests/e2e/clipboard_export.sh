@@ -30,54 +30,16 @@ locale=$4
 period=$5
 amplitude=$6
 
-if [ -z "${SW_E2E_INNER:-}" ]; then
-    for tool in xvfb-run xauth xdotool xprop xwininfo xclip openbox file; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "FAIL: $tool is missing (tools/dev.sh installs it)"
-            exit 1
-        fi
-    done
-    mkdir -p "$out"
-    exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# wait_for DESCRIPTION COMMAND...: retries COMMAND every 0.1 s, for at most
-# 30 s, until it succeeds.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 1 300); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
-
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-pids+=($!)
-wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
+x_session_enter "$0" "$@"
+x_session_start_window_manager
 
 LANG=$locale LC_ALL=$locale "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
-find_window() { xdotool search --onlyvisible --name '^Sternwippe$' | head -1 | grep -q .; }
-wait_for "the program's window" find_window
-wid=$(xdotool search --onlyvisible --name '^Sternwippe$' | head -1)
+x_session_wait_for_window
 
 geometry() {
     xwininfo -id "$wid" | awk '

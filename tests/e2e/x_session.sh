@@ -1,0 +1,58 @@
+# Shared by the end-to-end scripts: a private 1280 x 1024 X screen under
+# openbox (an EWMH window manager, so that "maximised" is granted), helpers to
+# wait for it and for the program's window, and clean-up of what was started.
+# Source it after setting `out`, then call x_session_enter "$0" "$@" first.
+
+# x_session_enter SCRIPT ARGS...: outside the virtual screen, checks the tools
+# and runs SCRIPT again under xvfb-run; inside, returns.
+x_session_enter() {
+    if [ -z "${SW_E2E_INNER:-}" ]; then
+        for tool in xvfb-run xauth xdotool xprop xwininfo xclip openbox file; do
+            if ! command -v "$tool" >/dev/null; then
+                echo "FAIL: $tool is missing (tools/dev.sh installs it)"
+                exit 1
+            fi
+        done
+        mkdir -p "$out"
+        exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+    fi
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    pids=()
+    trap x_session_cleanup EXIT
+}
+
+x_session_cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# wait_for DESCRIPTION COMMAND...: retries COMMAND every 0.1 s, for at most
+# 30 s, until it succeeds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 1 300); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+x_session_start_window_manager() {
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+}
+
+# x_session_wait_for_window: waits for the program's visible window and sets
+# `wid` to it.
+x_session_wait_for_window() {
+    find_window() { xdotool search --onlyvisible --name '^Sternwippe$' | head -1 | grep -q .; }
+    wait_for "the program's window" find_window
+    wid=$(xdotool search --onlyvisible --name '^Sternwippe$' | head -1)
+}
