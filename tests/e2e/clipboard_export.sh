@@ -41,12 +41,6 @@ pids+=($program_pid)
 
 x_session_wait_for_window
 
-geometry() {
-    xwininfo -id "$wid" | awk '
-        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
-        END {print x, y, w, h}'
-}
 maximised() {
     read -r _ _ w h < <(geometry)
     [ "$w" -eq 1280 ] && [ "$h" -ge 705 ]

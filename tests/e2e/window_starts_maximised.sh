@@ -52,12 +52,6 @@ wait_for "_NET_WM_STATE maximised" maximised
 echo "ok: $(xprop -id "$wid" _NET_WM_STATE)"
 
 # 3. The window covers the screen: full width, down to the bottom edge.
-geometry() {
-    xwininfo -id "$wid" | awk '
-        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
-        END {print x, y, w, h}'
-}
 covers_screen() {
     read -r x y w h < <(geometry)
     [ "$x" -eq 0 ] && [ "$w" -eq "$screen_w" ] && [ $((y + h)) -eq "$screen_h" ]

@@ -56,3 +56,11 @@ x_session_wait_for_window() {
     wait_for "the program's window" find_window
     wid=$(xdotool search --onlyvisible --name '^Sternwippe$' | head -1)
 }
+
+# geometry: "X Y WIDTH HEIGHT" of the client area of window `wid`.
+geometry() {
+    xwininfo -id "$wid" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+        END {print x, y, w, h}'
+}
