@@ -35,7 +35,8 @@ source "$(dirname "$0")/x_session.sh"
 x_session_enter "$0" "$@"
 x_session_start_window_manager
 
-LANG=$locale LC_ALL=$locale "$program" >"$out/program.log" 2>&1 &
+# shellcheck disable=SC2086 # the emulator's command line, split into words
+LANG=$locale LC_ALL=$locale $emulator "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
@@ -70,13 +71,13 @@ click $((752 + 128 + 60)) $((176 + 282 + 16))
 # GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
 click $((752 + 18 + 51)) $((107 + 29 + 10))
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
-"$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" ||
+$emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" ||
     fail "the exported diagram (see $out)"
 
 # GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
 click $((752 + 138 + 51)) $((107 + 29 + 10))
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
-"$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" ||
+$emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" ||
     fail "the exported screen (see $out)"
 
 # readout X Y: selects the text of the read-only edit at client (X, Y), copies

@@ -31,7 +31,8 @@ screen_h=1024
 
 x_session_start_window_manager
 
-"$program" >"$out/program.log" 2>&1 &
+# shellcheck disable=SC2086 # the emulator's command line, split into words
+$emulator "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
@@ -63,7 +64,7 @@ echo "ok: client area ${cw}x${ch} at ${cx},${cy}"
 # pixel X Y: the colour at screen pixel (X, Y) as "R G B"; saves a screenshot.
 pixel() {
     local shot=$1 x=$2 y=$3
-    "$probe" "$shot" "$x" "$y" 2>/dev/null | awk '/^pixel/ {print $4, $5, $6}'
+    $emulator "$probe" "$shot" "$x" "$y" 2>/dev/null | awk '/^pixel/ {print $4, $5, $6}'
 }
 pixel_is() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
 

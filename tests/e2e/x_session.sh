@@ -2,6 +2,10 @@
 # openbox (an EWMH window manager, so that "maximised" is granted), helpers to
 # wait for it and for the program's window, and clean-up of what was started.
 # Source it after setting `out`, then call x_session_enter "$0" "$@" first.
+# The programs of a cross-build run under the emulator named by SW_EMULATOR
+# (e.g. qemu-aarch64-static); the scripts start every built program as
+# $emulator PROGRAM, which is the program alone when SW_EMULATOR is empty.
+emulator=${SW_EMULATOR:-}
 
 # x_session_enter SCRIPT ARGS...: outside the virtual screen, checks the tools
 # and runs SCRIPT again under xvfb-run; inside, returns.

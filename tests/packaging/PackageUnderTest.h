@@ -10,10 +10,29 @@
 #error "STERNWIPPE_PACKAGE_DIR must name the folder BuildPackage.cmake writes"
 #endif
 
+#ifndef STERNWIPPE_DEB_ARCHITECTURE
+#error "STERNWIPPE_DEB_ARCHITECTURE must give the package's Debian architecture"
+#endif
+#ifndef STERNWIPPE_ELF_MACHINE
+#error "STERNWIPPE_ELF_MACHINE must give the program's machine as `file` names it"
+#endif
+#ifndef STERNWIPPE_EMULATOR
+#error "STERNWIPPE_EMULATOR must give the emulator's command line (empty for none)"
+#endif
+
 namespace sw::test {
 
 // Reverse-DNS id shared by the desktop entry, the icon and the metainfo.
 inline constexpr const char* AppId = "de.sternwippe.Sternwippe";
+
+// The Debian architecture the package is built for (amd64, arm64) and the
+// program's machine as `file` describes it (x86-64, ARM aarch64).
+inline constexpr const char* DebArchitecture = STERNWIPPE_DEB_ARCHITECTURE;
+inline constexpr const char* ElfMachine = STERNWIPPE_ELF_MACHINE;
+
+// The command line that runs a program of the package on this machine: empty
+// for a native build, the emulator of a cross-build (qemu-aarch64-static).
+inline constexpr const char* Emulator = STERNWIPPE_EMULATOR;
 
 // Title of the program's main window.
 inline constexpr const char* WindowTitle = "Sternwippe";

@@ -5,7 +5,9 @@
 # is WM_CLASS_NAME (what the desktop entry's StartupWMClass names), then
 # ends it.
 #   start_under_xvfb.sh PROGRAM WINDOW_NAME [WM_CLASS_NAME]
-# Exit status 0 when the window appeared as expected.
+# Exit status 0 when the window appeared as expected. SW_EMULATOR, if set,
+# is the command line of the emulator that runs PROGRAM (qemu-aarch64-static
+# for the arm64 package).
 set -euo pipefail
 
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
@@ -29,8 +31,9 @@ wmclass=${3:-}
 log=$(mktemp)
 trap "rm -f \"\$log\"" EXIT
 
+# shellcheck disable=SC2086 # the emulator command line, split into words
 env -u LD_LIBRARY_PATH -u LD_PRELOAD -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH \
-    QT_QPA_PLATFORM=xcb "$program" >"$log" 2>&1 &
+    -u QEMU_LD_PREFIX QT_QPA_PLATFORM=xcb ${SW_EMULATOR:-} "$program" >"$log" 2>&1 &
 pid=$!
 
 window=""

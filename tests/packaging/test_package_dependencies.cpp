@@ -57,12 +57,33 @@ std::set<std::string> PackageNames(const std::string& depends)
     return names;
 }
 
+// The program's dynamic loader (its PT_INTERP), empty if it has none.
+std::string ProgramInterpreter()
+{
+    const auto result = RunCommand("readelf -l --wide " + ShellQuote(PackagedProgram().string()));
+    static const std::regex interp(R"(\[Requesting program interpreter: ([^\]]+)\])");
+    std::smatch m;
+    return std::regex_search(result.Output, m, interp) ? m[1].str() : std::string();
+}
+
+// The command that lists the libraries the dynamic loader finds for the
+// program: ldd natively; in a cross-build the program's own loader under the
+// emulator (ldd only knows the host's loaders), which prints the same list.
+std::string LibraryListCommand()
+{
+    if (std::string(sw::test::Emulator).empty()) {
+        return "ldd " + ShellQuote(PackagedProgram().string());
+    }
+    return std::string(sw::test::Emulator) + " " + ShellQuote(ProgramInterpreter()) + " --list " +
+           ShellQuote(PackagedProgram().string());
+}
+
 // The libraries the dynamic loader finds for the unpacked program, by
 // library name, with their paths; names it cannot find map to "not found".
 std::map<std::string, std::string> ResolvedLibraries(std::string* lddOutput = nullptr)
 {
-    const auto result = RunCommand("env -u LD_LIBRARY_PATH -u LD_PRELOAD ldd " +
-                                   ShellQuote(PackagedProgram().string()));
+    const auto result = RunCommand("env -u LD_LIBRARY_PATH -u LD_PRELOAD -u QEMU_LD_PREFIX " +
+                                   LibraryListCommand());
     if (lddOutput != nullptr) {
         *lddOutput = result.Output;
     }
@@ -148,7 +169,8 @@ TEST_P(ControlFieldTest, HasItsValue)
 INSTANTIATE_TEST_SUITE_P(Package, ControlFieldTest,
                          testing::Values(ControlFieldCase{"Package", "Package", "sternwippe"},
                                          ControlFieldCase{"Version", "Version", STERNWIPPE_VERSION},
-                                         ControlFieldCase{"Architecture", "Architecture", "amd64"},
+                                         ControlFieldCase{"Architecture", "Architecture",
+                                                          sw::test::DebArchitecture},
                                          ControlFieldCase{"Section", "Section", "education"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,7 +20,7 @@ using sw::test::ShellQuote;
 
 enum class FileKind
 {
-    Program, // stripped 64-bit ELF executable
+    Program, // stripped 64-bit ELF executable for the package's machine
     Text,
     Xml,
     Svg,
@@ -91,6 +91,8 @@ TEST_P(InstalledFileTest, IsInPlaceWithItsKind)
     case FileKind::Program:
         EXPECT_NE(what.find("ELF 64-bit LSB"), std::string::npos) << what;
         EXPECT_NE(what.find("executable"), std::string::npos) << what;
+        EXPECT_NE(what.find(std::string(", ") + sw::test::ElfMachine + ","), std::string::npos)
+            << "not built for " << sw::test::ElfMachine << ": " << what;
         EXPECT_NE(what.find(", stripped"), std::string::npos) << "not stripped: " << what;
         break;
     case FileKind::Text:

@@ -19,7 +19,8 @@ using sw::test::ShellQuote;
 TEST(PackagedProgramStart, ShowsItsWindowUnderXvfb)
 {
     ASSERT_TRUE(std::filesystem::is_regular_file(sw::test::PackagedProgram()));
-    const auto result = sw::test::RunCommand("bash " + ShellQuote(STERNWIPPE_START_SCRIPT) + " " +
+    const auto result = sw::test::RunCommand("SW_EMULATOR=" + ShellQuote(sw::test::Emulator) +
+                                             " bash " + ShellQuote(STERNWIPPE_START_SCRIPT) + " " +
                                              ShellQuote(sw::test::PackagedProgram().string()) +
                                              " " + ShellQuote(sw::test::WindowTitle));
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
