@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Set-up, build and run for a fresh Debian/Ubuntu machine.
-#   tools/dev.sh run    install what is missing, build, start the program
-#   tools/dev.sh test   install what is missing, build, run every test, then
-#                       build and run the tests under the sanitizers
+#   tools/dev.sh run           install what is missing, build, start the program
+#   tools/dev.sh test          install what is missing, build, run every test,
+#                              then the tests under the sanitizers, then the
+#                              arm64 and Windows runs (test-arm64, test-windows)
+#   tools/dev.sh quick         build and run the x86-64 tests only (everyday work)
+#   tools/dev.sh test-arm64    cross-build for Debian arm64 and run the whole
+#                              suite, the end-to-end and the package tests
+#                              under qemu-aarch64-static
+#   tools/dev.sh test-windows  cross-build catalogue, model and their tests for
+#                              Windows (MinGW-w64) with both back ends of the
+#                              number type and run them under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,18 +18,76 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool xclip x11-utils locales openbox
           dpkg-dev file desktop-file-utils appstream)
+# The cross-builds: Debian's arm64 multiarch packages and qemu-user for the
+# arm64 run, MinGW-w64 and Wine (its loader is /usr/lib/wine/wine64 without
+# the recommended packages) for the Windows run.
+arm64_packages=(g++-aarch64-linux-gnu qemu-user-static
+                qt6-base-dev:arm64 libgl-dev:arm64
+                libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
+case "${1:-run}" in
+  test) packages+=("${arm64_packages[@]}" "${windows_packages[@]}") ;;
+  test-arm64) packages+=("${arm64_packages[@]}") ;;
+  test-windows) packages+=("${windows_packages[@]}") ;;
+esac
+
+SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $SUDO dpkg --add-architecture arm64
+  fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 jobs=$(nproc)
+
+test_x86_64() {
+  cmake --preset dev
+  cmake --build --preset dev -j "$jobs"
+  ctest --preset dev -j "$jobs"
+}
+
+test_sanitizers() {
+  # The same suite once more under AddressSanitizer and
+  # UndefinedBehaviorSanitizer (the end-to-end and package tests excepted).
+  cmake --preset asan
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+}
+
+test_arm64() {
+  # Every arm64 test program runs under qemu-aarch64-static (the kernel is
+  # not asked to run arm64 programs itself).
+  cmake --preset arm64
+  cmake --build --preset arm64 -j "$jobs"
+  ctest --preset arm64 -j "$jobs"
+}
+
+test_windows() {
+  # The Wine prefix of each build is made once before the first test program
+  # runs (the test discovery after linking has a time limit).
+  local preset
+  for preset in windows windows-soft; do
+    cmake --preset "$preset"
+    env WINEPREFIX="$PWD/build/$preset/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+        /usr/lib/wine/wine64 wineboot --init
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+  done
+}
+
+timed() {
+  local start=$SECONDS
+  "$@"
+  echo "== $1: $((SECONDS - start)) s"
+}
+
 case "${1:-run}" in
   run)
     cmake --preset dev
@@ -29,17 +95,22 @@ case "${1:-run}" in
     exec ./build/dev/ui/sternwippe
     ;;
   test)
-    cmake --preset dev
-    cmake --build --preset dev -j "$jobs"
-    ctest --preset dev -j "$jobs"
-    # The same suite once more under AddressSanitizer and
-    # UndefinedBehaviorSanitizer (the end-to-end and package tests excepted).
-    cmake --preset asan
-    cmake --build --preset asan -j "$jobs"
-    ctest --preset asan -j "$jobs"
+    timed test_x86_64
+    timed test_sanitizers
+    timed test_arm64
+    timed test_windows
+    ;;
+  quick)
+    test_x86_64
+    ;;
+  test-arm64)
+    timed test_arm64
+    ;;
+  test-windows)
+    timed test_windows
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|quick|test-arm64|test-windows" >&2
     exit 2
     ;;
 esac
