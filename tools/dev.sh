@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
           xvfb xauth xdotool xclip x11-utils locales openbox
           dpkg-dev file desktop-file-utils appstream)
 missing=()

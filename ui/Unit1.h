@@ -37,6 +37,8 @@
 
 #include "catalogue/Measurement.h"
 
+#include "numeric/Backend.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -58,9 +60,11 @@ class AutoSizeLabel;
 class BevelPanel;
 class ClipboardExport;
 class CurveOverlay;
+inline namespace SW_BACKEND_NAMESPACE {
 class OrbitModel;
 struct PlanetProfile;
 struct SliderPositions;
+} // namespace SW_BACKEND_NAMESPACE
 class EtchedGroupBox;
 class PaintBox;
 class PictureBox;
