@@ -19,7 +19,7 @@ class ExtendedPrecisionScope
 {
 public:
 #if SW_SOFT_EXTENDED
-    ExtendedPrecisionScope() = default;
+    ExtendedPrecisionScope() {} // nothing to select
 #else
     ExtendedPrecisionScope()
     {
