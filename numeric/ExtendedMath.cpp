@@ -114,9 +114,11 @@ inline X CosKernel(X h, X l)
     const X z = h * h;
     const X hz = z * X(0.5);
     const X w = X(1) - hz;
-    const X tail =
-        z * z *
-        (C4 + z * (C6 + z * (C8 + z * (C10 + z * (C12 + z * (C14 + z * (C16 + z * C18)))))));
+    // The tail by Estrin's scheme: short dependency chains.
+    const X z2 = z * z;
+    const X z4 = z2 * z2;
+    const X tail = z2 * (((C4 + z * C6) + z2 * (C8 + z * C10)) +
+                         z4 * ((C12 + z * C14) + z2 * (C16 + z * C18)));
     return w + (((X(1) - w) - hz) + (tail - h * l));
 }
 
@@ -131,7 +133,9 @@ inline X SinKernel(X h, X l)
                 S19 = InverseFactorial(19, true);
     const X z = h * h;
     const X v = z * h;
-    const X p = S5 + z * (S7 + z * (S9 + z * (S11 + z * (S13 + z * (S15 + z * (S17 + z * S19))))));
+    const X z2 = z * z;
+    const X z4 = z2 * z2;
+    const X p = ((S5 + z * S7) + z2 * (S9 + z * S11)) + z4 * ((S13 + z * S15) + z2 * (S17 + z * S19));
     return h - ((z * (X(0.5) * l - v * p) - l) + v * S3);
 }
 
