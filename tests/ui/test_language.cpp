@@ -1,7 +1,7 @@
 // Qt's own texts in German whatever the system language: this program runs
-// with LANG=C (see CMakeLists.txt), sets the application up as the program
-// does, and opens the context menus of a slider and of a readout on the real
-// window. They read German, from Qt's translation catalogue.
+// with LANG=C (its main sets it, whatever the caller's locale), sets the
+// application up as the program does, and opens the context menus of a slider and of a readout on
+// the real window. They read German, from Qt's translation catalogue.
 #include "FormFixture.h"
 #include "assets/AssetLibrary.h"
 #include "ui/ApplicationSetup.h"
@@ -136,6 +136,11 @@ TEST(GermanCatalogue, InstalledOnce)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An English system, before Qt reads the locale.
+    qputenv("LANG", "C");
+    qputenv("LC_ALL", "C");
+    qunsetenv("LANGUAGE");
+    qunsetenv("LC_MESSAGES");
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
