@@ -10,6 +10,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
           xvfb xauth xdotool xclip x11-utils locales openbox
           dpkg-dev file desktop-file-utils appstream)
+# Qt's German texts (context menus, message box buttons); the package needs it too.
+packages+=(qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
