@@ -1,8 +1,8 @@
-// The model step (parameters, curve table, fit and readout texts) against the
-// plain synthesis with the standard library's cosl.
+// The model step (parameters, curve table, fit and readout texts) with each
+// back end of the number type (ModelSteps.cpp, linked once per back end)
+// against the plain synthesis in long double with the standard library's cosl.
 #include "catalogue/MeasurementData.h"
 #include "catalogue/PlanetCatalogue.h"
-#include "model/ExtendedCos.h"
 #include "model/OrbitModel.h"
 #include "support/PlainSynthesis.h"
 
@@ -23,30 +23,12 @@ constexpr Setting Kepler5bDefaults{0, {0, 0, 4000, 1000, 0}};
 constexpr Setting Slowest{0, {0, 0, 120000, 1000, 0}};
 constexpr Setting SlowestEccentric{0, {900, 0, 120000, 1000, 0}};
 
-void ModelStep(benchmark::State& state, Setting s)
-{
-    const sw::PlanetProfile& p = sw::Entry(s.entry);
-    auto model = std::make_unique<sw::OrbitModel>();
-    sw::MeasurementSet set;
-    set.Count = p.PointCount;
-    sw::LoadMeasurementSet(p, set);
-    model->SelectEntry(p);
-    for (auto _ : state) {
-        model->Recompute(s.sliders, p, set, ".");
-        benchmark::DoNotOptimize(model->Curve.Count);
-    }
-    state.counters["samples"] = model->Curve.Count;
-}
-
 // Baseline: the same integration written plainly with cosl, plus the fit.
 void PlainStep(benchmark::State& state, Setting s)
 {
     const sw::PlanetProfile& p = sw::Entry(s.entry);
     auto model = std::make_unique<sw::OrbitModel>();
     auto curve = std::make_unique<sw::CurveTable>();
-    sw::MeasurementSet set;
-    set.Count = p.PointCount;
-    sw::LoadMeasurementSet(p, set);
     model->SelectEntry(p);
     model->ReadOrbitParameters(s.sliders, p, ".");
     for (auto _ : state) {
@@ -66,24 +48,11 @@ void CosLibrary(benchmark::State& state)
     }
 }
 
-void CosX87(benchmark::State& state)
-{
-    long double x = 0.1L;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(sw::ExtendedCos(x));
-        x += 0.0007L;
-    }
-}
-
 } // namespace
 
-BENCHMARK_CAPTURE(ModelStep, Kepler5bDefaults, Kepler5bDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainStep, Kepler5bDefaults, Kepler5bDefaults)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ModelStep, Period120dCircular, Slowest)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainStep, Period120dCircular, Slowest)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ModelStep, Period120dE09, SlowestEccentric)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainStep, Period120dE09, SlowestEccentric)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CosLibrary);
-BENCHMARK(CosX87);
 
 BENCHMARK_MAIN();

@@ -3,10 +3,13 @@
 // Pixel coordinates are those of the 740 x 500 diagram picture.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include <cstdint>
 #include <span>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 // A time label: text drawn with its top-left corner at (X, 256).
 struct TimeLabel
@@ -45,4 +48,5 @@ struct AxisLayout
     std::span<const VelocityLabel> VelocityLabels;
 };
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -6,12 +6,15 @@
 // source, transformation and reconstruction.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include "PlanetProfile.h"
 
 #include <cstdint>
 #include <span>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 // Where a record's values come from.
 enum class Provenance : uint8_t
@@ -35,7 +38,7 @@ struct PlainRecord
 struct RawRecord
 {
     double Time;     // days
-    long double Raw; // m/s, the extended value nearest to the listed decimal
+    Extended Raw;    // m/s, the extended value nearest to the listed decimal
     double Sigma;    // m/s
     uint8_t Group;   // 0: offset / zero-point A, 1: zero-point B
     Provenance Origin = Provenance::Published;
@@ -62,4 +65,5 @@ struct BuiltInSet
 // The thirteen sets, indexed by MeasurementSource.
 std::span<const BuiltInSet> BuiltInSets();
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

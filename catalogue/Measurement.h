@@ -2,11 +2,14 @@
 // selection loads.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 struct Measurement
 {
@@ -29,4 +32,5 @@ struct MeasurementSet
     Measurement& Record(int32_t k) { return Points[static_cast<std::size_t>(k - 1)]; }
 };
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

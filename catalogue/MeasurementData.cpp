@@ -1,22 +1,26 @@
 #include "MeasurementData.h"
 
 #include <algorithm>
-#include <cmath>
+#include "numeric/ExtendedLiteral.h"
+#include "numeric/PrecisionControl.h"
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
-double OffsetVelocity(long double raw, double offset)
+double OffsetVelocity(Extended raw, double offset)
 {
-    const long double sum = raw + static_cast<long double>(offset);
-    return static_cast<double>(sum);
+    const ExtendedPrecisionScope precision;
+    const Extended sum = raw + Extended(offset);
+    return sum.ToDouble();
 }
 
 double SigmaFromVelocity(double velocity)
 {
-    const long double product = std::fabs(static_cast<long double>(velocity)) * 0.3L;
-    const long double root = std::sqrt(product);
-    const long double sum = root + 3;
-    return static_cast<double>(sum);
+    const ExtendedPrecisionScope precision;
+    const Extended product = Abs(Extended(velocity)) * 0.3_x;
+    const Extended root = Sqrt(product);
+    const Extended sum = root + 3;
+    return sum.ToDouble();
 }
 
 namespace {
@@ -76,4 +80,5 @@ void LoadMeasurementSet(const PlanetProfile& entry, MeasurementSet& set)
     }
 }
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

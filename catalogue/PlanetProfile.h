@@ -2,12 +2,16 @@
 // that differs from entry to entry.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include "AxisLayout.h"
+#include "numeric/ExtendedLiteral.h"
 
 #include <array>
 #include <cstdint>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 // The built-in measurement sets, one per planet.
 enum class MeasurementSource {
@@ -30,8 +34,8 @@ inline constexpr int MeasurementSourceCount = 13;
 enum class MassCaptionColour { White, Yellow }; // RGB(255,255,255) / RGB(255,255,0)
 
 // Kilograms per unit of the planet-mass slider readout.
-inline constexpr long double JupiterMass = 1.899e27L; // kg
-inline constexpr long double EarthMass = 5.97e24L;    // kg
+inline constexpr Extended JupiterMass = 1.899e27_x; // kg
+inline constexpr Extended EarthMass = 5.97e24_x;    // kg
 
 struct PlanetProfile
 {
@@ -43,11 +47,11 @@ struct PlanetProfile
     bool HasData;                // false only for "keine Daten"
     const char* MassCaption;     // caption of Label4, blanks included
     MassCaptionColour MassCaptionColor;
-    long double MassUnit;        // kg per unit of the planet-mass readout
+    Extended MassUnit;           // kg per unit of the planet-mass readout
     double StarMassSolar;        // solar masses, as printed in the table
-    long double StarMass;        // kg, StarMassSolar * 1.998e30 in extended precision
+    Extended StarMass;           // kg, StarMassSolar * 1.998e30 in extended precision
     double InclinationDeg;       // degrees
-    long double Inclination;     // rad, InclinationDeg * pi / 180 in extended precision
+    Extended Inclination;        // rad, InclinationDeg * pi / 180 in extended precision
     int32_t PointCount;          // records of the measurement set
     int32_t SpanDays;            // days covered by the 700-pixel time axis
     double TimeSpan;             // s, SpanDays * 86400
@@ -60,4 +64,5 @@ struct PlanetProfile
     AxisLayout Axes;             // ticks and labels of the diagram
 };
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -25,8 +25,9 @@ int32_t TimeTickColumn(const AxisLayout& layout, int32_t i)
     // i * 700 / (num / den) = i * 700 * den / num; the integers are exact and
     // a quotient that is not a half lies far from one, so Round decides as on
     // the exact value.
-    const long double scaled = static_cast<long double>(i) * DiagramFrame::TimeAxisLength *
-                               layout.UnitsDenominator / layout.UnitsNumerator;
+    const ExtendedPrecisionScope precision;
+    const Extended scaled = Extended(i) * DiagramFrame::TimeAxisLength *
+                            layout.UnitsDenominator / layout.UnitsNumerator;
     return DiagramFrame::TimeOrigin + Round(scaled);
 }
 
@@ -36,7 +37,7 @@ std::vector<int32_t> VelocityTickRows(VelocityTickPattern pattern)
     switch (pattern) {
     case VelocityTickPattern::Sixteenths:
         for (int32_t i = 1; i <= 15; ++i) {
-            rows.push_back(Round(static_cast<long double>(i) * DiagramFrame::Height / 16));
+            rows.push_back(Round(Extended(i) * DiagramFrame::Height / 16));
         }
         break;
     case VelocityTickPattern::Fifty:

@@ -22,15 +22,16 @@ int32_t Saturate(int64_t v)
 
 PlotPoint MeasurementPlotPoint(const Measurement& record, const PlanetProfile& entry)
 {
-    const long double time = record.Time;
-    const long double span = entry.SpanDays;
-    const long double scale = entry.VelocityScale;
+    const ExtendedPrecisionScope precision;
+    const Extended time(record.Time);
+    const Extended span = entry.SpanDays;
+    const Extended scale(entry.VelocityScale);
     PlotPoint p{};
     p.X = Round(time * DiagramFrame::TimeAxisLength / span + DiagramFrame::TimeOrigin);
     // 64-bit difference: a saturated Round cannot overflow the row.
     p.Y = Saturate(int64_t{DiagramFrame::ZeroLine} -
-                   Round(static_cast<long double>(record.Velocity) * scale));
-    p.H = Round(static_cast<long double>(record.Sigma) * scale);
+                   Round(Extended(record.Velocity) * scale));
+    p.H = Round(Extended(record.Sigma) * scale);
     return p;
 }
 

@@ -43,7 +43,7 @@ std::string FormatGeneral(double value, int32_t precision, std::string_view sepa
     precision = std::clamp(precision, 1, 18);
 
     // Round half away from zero to `precision` significant digits.
-    DecimalDigits d = ExactDecimalDigits(std::fabs(static_cast<long double>(value)));
+    DecimalDigits d = ExactDecimalDigits(Abs(Extended(value)));
     RoundHalfAwayFromZero(d, precision);
     const auto& digits = d.Digits;
     const int count = d.Count;
@@ -87,7 +87,7 @@ std::string FormatGeneral(double value, int32_t precision, std::string_view sepa
 std::string FormatCell(double value, const CellFormat& format, std::string_view separator)
 {
     if (format.Style == CellFormat::Kind::Fixed) {
-        return FormatReadout(value, format.Precision, format.Decimals, separator);
+        return FormatReadout(Extended(value), format.Precision, format.Decimals, separator);
     }
     return FormatGeneral(value, format.Precision, separator);
 }

@@ -2,11 +2,14 @@
 // for the diagram time TimeOffset + 1000 * k seconds.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 struct CurveSample
 {
@@ -27,4 +30,5 @@ struct CurveTable
     CurveSample& Sample(int32_t k) { return Samples[static_cast<std::size_t>(k - 1)]; }
 };
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -2,11 +2,14 @@
 // rounding half away from zero. Shared by the readout and table formats.
 #pragma once
 
-#include "ExtendedPrecision.h"
+#include "numeric/Backend.h"
+
+#include "numeric/Extended.h"
 
 #include <array>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 struct DecimalDigits
 {
@@ -19,11 +22,13 @@ struct DecimalDigits
     int Exponent = 0; // power of ten of Digits[0]
 };
 
-// The first ExactCount significant digits of a finite, non-negative value.
-DecimalDigits ExactDecimalDigits(long double magnitude);
+// The first ExactCount significant digits of a finite, non-negative value,
+// rounded to nearest (ties to even) from its exact decimal expansion.
+DecimalDigits ExactDecimalDigits(Extended magnitude);
 
 // Keeps `keep` significant digits, rounding half away from zero (a keep of 0
 // or less rounds at the digit before the first one), then drops trailing zeros.
 void RoundHalfAwayFromZero(DecimalDigits& d, int keep);
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -1,9 +1,10 @@
-// The model computes in the 80-bit x87 extended format: long double with GCC
-// on x86-64, a 64-bit significand.
+// The model computes in the 80-bit extended format through the program's one
+// number type (numeric/Extended.h), the same bits on every processor, and
+// writes its constants as exact decimal literals (numeric/ExtendedLiteral.h).
 #pragma once
 
-#include <limits>
+#include "numeric/Extended.h"
+#include "numeric/ExtendedLiteral.h"
+#include "numeric/PrecisionControl.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the orbit model needs long double with a 64-bit significand (x87 extended)");
-static_assert(std::numeric_limits<double>::digits == 53, "double must be IEEE binary64");
+static_assert(sizeof(double) == 8 && __DBL_MANT_DIG__ == 53, "double must be IEEE binary64");

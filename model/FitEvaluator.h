@@ -11,6 +11,8 @@
 // than one that covers them.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include "CurveTable.h"
 #include "ExtendedPrecision.h"
 #include "catalogue/Measurement.h"
@@ -20,6 +22,7 @@
 #include <string_view>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 // Writes the sum into `chiSquare` and its readout text (precision 6,
 // 2 decimals) into `edit7`.
@@ -27,4 +30,5 @@ void EvaluateFit(const CurveTable& curve, const MeasurementSet& set, int32_t tim
                  double velocityScale, std::string_view separator, double& chiSquare,
                  std::string& edit7);
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -1,14 +1,14 @@
 #include "OrbitModel.h"
 
 #include "DiagramFrame.h"
-#include "ExtendedCos.h"
+#include "numeric/ExtendedMath.h"
 #include "FitEvaluator.h"
 #include "ReadoutFormat.h"
 #include "Round.h"
 
-#include <cmath>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 void OrbitModel::SelectEntry(const PlanetProfile& entry)
 {
@@ -31,7 +31,7 @@ void OrbitModel::ResetIntegration()
 
 template <typename Sink> void OrbitModel::Integrate(const PlanetProfile& entry, Sink&& sink)
 {
-    using L = long double;
+    using L = Extended;
     const L m = Parameters.PlanetMass;
     const L M = Parameters.StarMass;
     const L T = Parameters.Period;
@@ -41,26 +41,26 @@ template <typename Sink> void OrbitModel::Integrate(const PlanetProfile& entry, 
 
     // 1. Semi-major axis, x^(1/3) as exp((1/3) ln x).
     const L x = (m + M) * G * T * T / FourPiSquared;
-    const L a = std::exp((1.0L / 3.0L) * std::log(x));
+    const L a = Exp(OneThird * Log(x));
     Integration.SemiMajorAxis = a;
 
     // 3. Rate factor.
-    const L s = std::sqrt(1 - e * e);
+    const L s = Sqrt(1 - e * e);
     const L n = (TwoPi / T) / (s * s * s);
     Integration.RateFactor = n;
 
     // 4. Amplitude.
-    const L K = (std::sin(i) * (TwoPi * m) * a) / (std::sqrt(1 - e * e) * ((M + m) * T));
+    const L K = (Sin(i) * (TwoPi * m) * a) / (Sqrt(1 - e * e) * ((M + m) * T));
     Integration.VelocityAmplitude = K;
 
     // 6., 7. Integration loop: one sample per pass; the test comes after the
     // sample is stored, so the last sample is the first one past 6 pi. The
     // table's capacity ends a run that would pass it (only parameters outside
     // the slider ranges get there).
-    const L scale = entry.VelocityScale;
-    const L timeSpan = TimeSpan;
+    const L scale(entry.VelocityScale);
+    const L timeSpan(TimeSpan);
     const L offset = Parameters.TimeOffset;
-    const L eCosOmega = e * ExtendedCos(omega); // the same value on every pass
+    const L eCosOmega = e * Cos(omega); // the same value on every pass
     L phi = Integration.TrueAnomaly;
     L elapsed = Integration.ElapsedTime;
     L step = 0;
@@ -68,10 +68,10 @@ template <typename Sink> void OrbitModel::Integrate(const PlanetProfile& entry, 
     int32_t count = 0;
     do {
         ++count;
-        const L c = 1 + e * ExtendedCos(phi);
+        const L c = 1 + e * Cos(phi);
         step = c * c * n * TimeStep;
         phi = phi + step;
-        v = K * (ExtendedCos(phi + omega) + eCosOmega);
+        v = K * (Cos(phi + omega) + eCosOmega);
         elapsed = elapsed + TimeStep;
         const int32_t X = Round((offset + elapsed) * 700 / timeSpan);
         const int32_t Y = DiagramFrame::ZeroLine - Round(scale * v);
@@ -88,9 +88,10 @@ template <typename Sink> void OrbitModel::Integrate(const PlanetProfile& entry, 
 void OrbitModel::SynthesizeCurve(const PlanetProfile& entry, const MeasurementSet& set,
                                  std::string_view separator)
 {
+    const ExtendedPrecisionScope precision;
     Curve.Count = 0;
     CurveSample* samples = Curve.Samples.data();
-    Integrate(entry, [samples](int32_t k, int32_t X, int32_t Y, long double) {
+    Integrate(entry, [samples](int32_t k, int32_t X, int32_t Y, Extended) {
         samples[k - 1] = {X, Y};
     });
 
@@ -111,16 +112,18 @@ void OrbitModel::SynthesizeCurve(const PlanetProfile& entry, const MeasurementSe
 void OrbitModel::Recompute(const SliderPositions& sliders, const PlanetProfile& entry,
                            const MeasurementSet& set, std::string_view separator)
 {
+    const ExtendedPrecisionScope precision;
     ReadOrbitParameters(sliders, entry, separator);
     ResetIntegration();
     SynthesizeCurve(entry, set, separator);
 }
 
-int32_t OrbitModel::TraceVelocities(const PlanetProfile& entry, std::span<long double> velocities)
+int32_t OrbitModel::TraceVelocities(const PlanetProfile& entry, std::span<Extended> velocities)
 {
+    const ExtendedPrecisionScope precision;
     Curve.Count = 0;
     CurveSample* samples = Curve.Samples.data();
-    Integrate(entry, [&](int32_t k, int32_t X, int32_t Y, long double v) {
+    Integrate(entry, [&](int32_t k, int32_t X, int32_t Y, Extended v) {
         samples[k - 1] = {X, Y};
         if (static_cast<size_t>(k) <= velocities.size()) {
             velocities[static_cast<size_t>(k - 1)] = v;
@@ -129,4 +132,5 @@ int32_t OrbitModel::TraceVelocities(const PlanetProfile& entry, std::span<long d
     return Curve.Count;
 }
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

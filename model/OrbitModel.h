@@ -12,6 +12,8 @@
 // All arithmetic in 80-bit extended precision, in this operation order.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include "CurveTable.h"
 #include "ExtendedPrecision.h"
 #include "OrbitParameters.h"
@@ -23,16 +25,17 @@
 #include <string_view>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 struct IntegrationState
 {
-    long double TrueAnomaly = 0;       // rad, phi
-    long double ElapsedTime = 0;       // s since the start of the curve
-    long double SemiMajorAxis = 0;     // m, a (last computed)
-    long double VelocityAmplitude = 0; // m/s, K
-    long double RateFactor = 0;        // rad/s, n
-    long double LastStep = 0;          // rad, the last dphi
-    long double LastVelocity = 0;      // m/s, the last v
+    Extended TrueAnomaly = 0;          // rad, phi
+    Extended ElapsedTime = 0;          // s since the start of the curve
+    Extended SemiMajorAxis = 0;        // m, a (last computed)
+    Extended VelocityAmplitude = 0;    // m/s, K
+    Extended RateFactor = 0;           // rad/s, n
+    Extended LastStep = 0;             // rad, the last dphi
+    Extended LastVelocity = 0;         // m/s, the last v
 };
 
 // Texts of the readouts Edit5 .. Edit7.
@@ -47,12 +50,13 @@ class OrbitModel
 {
 public:
     // Model constants (extended precision).
-    static constexpr long double G = 6.6738e-11L;                 // m^3 kg^-1 s^-2
-    static constexpr long double FourPiSquared = 39.478417604357434L;
-    static constexpr long double AstronomicalUnit = 1.49598e11L;  // m
-    static constexpr long double TwoPi = 6.283185307179586L;
-    static constexpr long double TimeStep = 1000;                 // s
-    static constexpr long double StopBound = 18.849555921538759L; // 6 pi: three orbits
+    static constexpr Extended G = 6.6738e-11_x;                 // m^3 kg^-1 s^-2
+    static constexpr Extended FourPiSquared = 39.478417604357434_x;
+    static constexpr Extended AstronomicalUnit = 1.49598e11_x;  // m
+    static constexpr Extended TwoPi = 6.283185307179586_x;
+    static constexpr Extended TimeStep = 1000;                  // s
+    static constexpr Extended StopBound = 18.849555921538759_x; // 6 pi: three orbits
+    static constexpr Extended OneThird = Extended(1) / Extended(3);
 
     OrbitParameters Parameters{};
     IntegrationState Integration{};
@@ -87,10 +91,11 @@ public:
     // sample k at index k - 1 (for the data generator); returns the count.
     // Runs the same integration as SynthesizeCurve and leaves the curve table
     // and the integration state as SynthesizeCurve would.
-    int32_t TraceVelocities(const PlanetProfile& entry, std::span<long double> velocities);
+    int32_t TraceVelocities(const PlanetProfile& entry, std::span<Extended> velocities);
 
 private:
     template <typename Sink> void Integrate(const PlanetProfile& entry, Sink&& sink);
 };
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

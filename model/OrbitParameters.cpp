@@ -5,16 +5,18 @@
 #include "catalogue/PlanetCatalogue.h"
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 void ReadOrbitParameters(const SliderPositions& sliders, const PlanetProfile& entry,
                          std::string_view separator, OrbitParameters& parameters,
                          ParameterTexts& texts)
 {
-    using L = long double;
+    using L = Extended;
+    const ExtendedPrecisionScope precision;
     parameters.Eccentricity = L(sliders.ScrollBar1) / 1000;
     parameters.PeriastronAngle = L(sliders.ScrollBar2) * Pi / 1800;
-    parameters.Period = L(sliders.ScrollBar3) * 86.4L;
-    parameters.PlanetMass = L(sliders.ScrollBar4) * 0.001L * entry.MassUnit;
+    parameters.Period = L(sliders.ScrollBar3) * 86.4_x;
+    parameters.PlanetMass = L(sliders.ScrollBar4) * 0.001_x * entry.MassUnit;
     // 32-bit integer arithmetic; wraps like the platform's integers would,
     // which the slider ranges never reach.
     const int64_t offset = int64_t(sliders.ScrollBar5) * entry.OffsetFactor -
@@ -24,7 +26,8 @@ void ReadOrbitParameters(const SliderPositions& sliders, const PlanetProfile& en
     FormatReadoutInto(texts.Edit1, parameters.Eccentricity, 6, 3, separator);
     FormatReadoutInto(texts.Edit2, parameters.PeriastronAngle * 180 / Pi, 6, 1, separator);
     FormatReadoutInto(texts.Edit3, L(sliders.ScrollBar3) / 1000, 6, 3, separator);
-    FormatReadoutInto(texts.Edit4, L(sliders.ScrollBar4) * 0.001L, 7, 3, separator);
+    FormatReadoutInto(texts.Edit4, L(sliders.ScrollBar4) * 0.001_x, 7, 3, separator);
 }
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

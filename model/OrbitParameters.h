@@ -3,6 +3,8 @@
 // positions and the selected entry's profile.
 #pragma once
 
+#include "numeric/Backend.h"
+
 #include "ExtendedPrecision.h"
 #include "catalogue/PlanetProfile.h"
 
@@ -11,15 +13,16 @@
 #include <string_view>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
 struct OrbitParameters
 {
-    long double PlanetMass;      // kg, m = ScrollBar4 * 0.001 * MassUnit
-    long double Period;          // s, T = ScrollBar3 * 86.4
-    long double Eccentricity;    // e = ScrollBar1 / 1000, 0 .. 0.95
-    long double PeriastronAngle; // rad, omega = ScrollBar2 * pi / 1800
-    long double StarMass;        // kg, M, from the selected profile
-    long double Inclination;     // rad, i, from the selected profile
+    Extended PlanetMass;         // kg, m = ScrollBar4 * 0.001 * MassUnit
+    Extended Period;             // s, T = ScrollBar3 * 86.4
+    Extended Eccentricity;       // e = ScrollBar1 / 1000, 0 .. 0.95
+    Extended PeriastronAngle;    // rad, omega = ScrollBar2 * pi / 1800
+    Extended StarMass;           // kg, M, from the selected profile
+    Extended Inclination;        // rad, i, from the selected profile
     int32_t TimeOffset;          // s, ScrollBar5 * OffsetFactor - Round(T): the curve's start
 };
 
@@ -49,4 +52,5 @@ void ReadOrbitParameters(const SliderPositions& sliders, const PlanetProfile& en
                          std::string_view separator, OrbitParameters& parameters,
                          ParameterTexts& texts);
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -4,29 +4,29 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
 
-void FormatReadoutInto(std::string& out, long double value, int precision, int decimals,
+void FormatReadoutInto(std::string& out, Extended value, int precision, int decimals,
                        std::string_view separator)
 {
     out.clear();
-    if (std::isnan(value)) {
+    if (IsNaN(value)) {
         out = "NAN";
         return;
     }
-    if (std::isinf(value)) {
+    if (IsInf(value)) {
         out = value < 0 ? "-INF" : "INF";
         return;
     }
-    const bool negative = std::signbit(value);
+    const bool negative = SignBit(value);
 
     // Keep at most `precision` significant digits and at most `decimals`
     // decimals, whichever keeps fewer; round half away from zero.
-    DecimalDigits d = ExactDecimalDigits(std::fabs(value));
+    DecimalDigits d = ExactDecimalDigits(Abs(value));
     RoundHalfAwayFromZero(d, std::min(precision, d.Exponent + 1 + decimals));
     const auto& digits = d.Digits;
     const int count = d.Count;
@@ -82,7 +82,7 @@ void FormatReadoutInto(std::string& out, long double value, int precision, int d
     }
 }
 
-std::string FormatReadout(long double value, int precision, int decimals,
+std::string FormatReadout(Extended value, int precision, int decimals,
                           std::string_view separator)
 {
     std::string s;
@@ -90,4 +90,5 @@ std::string FormatReadout(long double value, int precision, int decimals,
     return s;
 }
 
+} // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

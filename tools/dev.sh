@@ -15,9 +15,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
           xvfb xauth xdotool xclip x11-utils locales openbox
           dpkg-dev file desktop-file-utils appstream)
+# Qt's German texts (context menus, message box buttons); the package needs it too.
+packages+=(qt6-translations-l10n)
 # The cross-builds: Debian's arm64 multiarch packages and qemu-user for the
 # arm64 run, MinGW-w64 and Wine (its loader is /usr/lib/wine/wine64 without
 # the recommended packages) for the Windows run.

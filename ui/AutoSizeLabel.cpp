@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace sw {
 
 AutoSizeLabel::AutoSizeLabel(const QString& caption, int x, int y, int height, const QFont& font,
@@ -41,9 +43,18 @@ void AutoSizeLabel::changeEvent(QEvent* event)
         AdjustBounds();
 }
 
+void AutoSizeLabel::SetCoveredLabel(QWidget* covered)
+{
+    covered_ = covered;
+    AdjustBounds();
+}
+
 void AutoSizeLabel::AdjustBounds()
 {
-    const int w = CaptionWidth();
+    int w = CaptionWidth();
+    const bool padded = text().endsWith(QLatin1Char(' '));
+    if (covered_ && padded && x() + w > covered_->x())
+        w = std::max(w, covered_->geometry().right() + 1 - x());
     if (w != width())
         resize(w, height());
 }

@@ -6,7 +6,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace sw {
@@ -47,26 +46,32 @@ QImage ScreenGrabber::PrimaryScreen(QSize size)
     if (!screen || size.isEmpty())
         return {};
 
-    // The area in device pixels, no larger than the screen; grabWindow takes
-    // device-independent coordinates and returns device pixels.
-    const qreal ratio = std::max<qreal>(screen->devicePixelRatio(), 1e-3);
-    const QSize devicePixels(static_cast<int>(std::lround(screen->size().width() * ratio)),
-                             static_cast<int>(std::lround(screen->size().height() * ratio)));
-    const QSize wanted = size.boundedTo(devicePixels);
+    // grabWindow takes device-independent coordinates and returns device
+    // pixels: at a scale factor s, s times as many in each direction.
+    const QSize wanted = size.boundedTo(screen->size());
     if (wanted.isEmpty())
         return {};
-    const int width = static_cast<int>(std::ceil(wanted.width() / ratio));
-    const int height = static_cast<int>(std::ceil(wanted.height() / ratio));
-
-    const QPixmap pixmap = screen->grabWindow(0, 0, 0, width, height);
+    const QPixmap pixmap = screen->grabWindow(0, 0, 0, wanted.width(), wanted.height());
     if (pixmap.isNull())
         return {};
     QImage image = pixmap.toImage();
     image.setDevicePixelRatio(1.0);
-    const QSize kept = wanted.boundedTo(image.size());
-    if (kept != image.size())
-        image = image.copy(QRect(QPoint(0, 0), kept));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return ToProgramPixels(image, wanted).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ScreenGrabber::ToProgramPixels(const QImage& grab, QSize area)
+{
+    if (grab.isNull() || area.isEmpty())
+        return {};
+    QImage image = grab;
+    image.setDevicePixelRatio(1.0);
+    if (image.size() == area)
+        return image;
+    // Less than the area (a grab cut at the screen's edge at s = 1): kept as
+    // it is, the bitmap keeps its pixels beyond it.
+    if (image.width() <= area.width() && image.height() <= area.height())
+        return image;
+    return image.scaled(area, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool ScreenGrabber::IsUnreadable(const QImage& grab)

@@ -2,6 +2,7 @@
 
 #include "StringGridModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -83,6 +84,15 @@ int StringGrid::RowHeight(int row) const
     if (row == 0)
         return horizontalHeader()->height();
     return rowHeight(row - 1);
+}
+
+void StringGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        horizontalHeader()->setFont(font());
+        verticalHeader()->setFont(font());
+    }
 }
 
 void StringGrid::ScrollToTop()

@@ -6,6 +6,10 @@
 // Cells are addressed as (col, row) with the fixed row and column counted:
 // row 0 holds the column headers, column 0 the row labels. Sizes in pixels;
 // every row has the same height, also rows added later.
+//
+// The fixed row and column are drawn in the grid's own face: Qt gives its
+// header views the platform's (smaller) header font, so the grid hands its
+// font on to them whenever it changes.
 #pragma once
 
 #include <QTableView>
@@ -39,6 +43,9 @@ public:
     void ScrollToTop();
     // The first data row shown below the fixed row (1 at the top).
     int TopRow() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     StringGridModel* cells_;

@@ -1,12 +1,15 @@
 #include "Unit1.h"
 
+#include "ApplicationSetup.h"
 #include "AutoSizeLabel.h"
 #include "BevelPanel.h"
 #include "ClipboardExport.h"
 #include "EtchedGroupBox.h"
 #include "PaintBox.h"
 #include "PictureBox.h"
+#include "PushButton.h"
 #include "ReadoutEdit.h"
+#include "Slider.h"
 #include "StringGrid.h"
 #include "SystemColors.h"
 #include "WrapButton.h"
@@ -125,7 +128,7 @@ AutoSizeLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, int he
 QScrollBar* MakeSlider(QWidget* parent, const char* name, const QRect& bounds, int min, int max,
                        int position, int arrowStep, int pageStep)
 {
-    auto* slider = Named(new QScrollBar(Qt::Horizontal, parent), name);
+    auto* slider = Named(new Slider(parent), name);
     slider->setPalette(SystemPalette());
     slider->setRange(min, max);
     slider->setValue(position);
@@ -157,7 +160,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QRect& bounds,
     return radio;
 }
 
-template <typename Button = QPushButton>
+template <typename Button = PushButton>
 Button* MakeButton(QWidget* parent, const char* name, const QRect& bounds, const QString& caption,
                    const QFont& font)
 {
@@ -201,6 +204,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(std::make_unique<Orbit
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sternwippe"));
+    setWindowIcon(ProgramIcon());
     setFont(SansFont(11, false));
     SetColor(this, QPalette::Window, WindowColor);
     SetColor(this, QPalette::WindowText, White);
@@ -217,6 +221,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(std::make_unique<Orbit
     CreateTitlePanel();
     ApplyStackingOrder();
     ApplyTabOrder();
+    ApplyAccessibleNames();
     ConnectEvents();
     exporter_ = std::make_unique<ClipboardExport>(this);
 
@@ -291,6 +296,7 @@ void TForm1::CreateParameterGroup()
 
     Label4 = MakeLabel(g, "Label4", 32, 57, 16, QStringLiteral("Planetenmasse "), caption, White);
     Label13 = MakeLabel(g, "Label13", 144, 59, 13, QStringLiteral("(  MJupiter )"), unit, White);
+    Label4->SetCoveredLabel(Label13);
     ScrollBar4 = MakeSlider(g, "ScrollBar4", {208, 61, 409, 12}, 100, 15000, 1000, 1, 10);
     Edit4 = MakeReadout(g, "Edit4", {632, 58, 65, 19}, readout);
 
@@ -526,6 +532,92 @@ void TForm1::ApplyTabOrder()
         radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+namespace {
+
+void Name(QWidget* widget, const QString& name)
+{
+    widget->setAccessibleName(name);
+}
+
+} // namespace
+
+void TForm1::ApplyAccessibleNames()
+{
+    // Groups, by their captions without the framing blanks.
+    for (EtchedGroupBox* group : {GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5})
+        Name(group, group->title().trimmed());
+
+    // Sliders and their readouts, after the captions beside them.
+    const QString period = QStringLiteral("Umlaufzeit T (Tage)");
+    const QString eccentricity = QStringLiteral("Exzentrizität");
+    const QString angle = QStringLiteral("Periastronwinkel (Grad)");
+    Name(ScrollBar3, period);
+    Name(Edit3, period);
+    Name(ScrollBar1, eccentricity);
+    Name(Edit1, eccentricity);
+    Name(ScrollBar2, angle);
+    Name(Edit2, angle);
+    Name(ScrollBar5, QStringLiteral("Offset-Zeit"));
+    UpdateMassNames();
+
+    // The results.
+    Name(Edit7, QStringLiteral("Summe der Abweichungsquadrate"));
+    Name(Edit6, QStringLiteral("große Halbachse (in AU)"));
+    Name(Edit5, QStringLiteral("Geschwindigkeitsamplitude (m/s)"));
+
+    // Radio buttons by their captions.
+    for (QAbstractButton* radio : PlanetGroup->buttons())
+        Name(radio, radio->text().trimmed());
+
+    // Push buttons: the caption, where it says what the button does; the
+    // arrows of the curve buttons are not read out.
+    Name(Button1, QStringLiteral("Kurve aus"));
+    Name(Button9, QStringLiteral("Kurve dünn"));
+    Name(Button11, QStringLiteral("Kurve fett"));
+    Name(Button5, QStringLiteral("Info"));
+    Name(Button2, QStringLiteral("Ende"));
+    Name(Button3, QStringLiteral("Diagramm in die Zwischenablage"));
+    Name(Button4, QStringLiteral("Oberfläche in die Zwischenablage"));
+    Name(Button6, QStringLiteral("Daten"));
+    Name(Button10, QStringLiteral("Diagramm"));
+    Name(Button7, QStringLiteral("Vorschlag für Kurvenanpassung"));
+    Name(Button8, QStringLiteral("Daten schließen"));
+    Name(Button12, QStringLiteral("zum Programm"));
+
+    // The diagram, the table and the explanatory page.
+    Name(Image1, QStringLiteral("Diagramm: Radialgeschwindigkeit (m/s) über der Zeit (Tage)"));
+    Name(PaintBox1, QStringLiteral("Diagramm: Messwerte und Geschwindigkeitskurve"));
+    Name(StringGrid1, QStringLiteral("Messwerte"));
+    Name(Image7,
+         QStringLiteral("Erklärung: Kurvenanpassung mit der Radialgeschwindigkeitsmethode"));
+    Name(Panel2, QStringLiteral("Planet"));
+}
+
+void TForm1::UpdateMassNames()
+{
+    // Label4 alone when its padded caption covers Label13, otherwise both:
+    // "Planetenmasse" with "(  MJupiter )" reads "Planetenmasse (MJupiter)".
+    QString name = Label4->text().simplified();
+    const bool covered = Label4->geometry().right() >= Label13->geometry().right();
+    if (!covered) {
+        QString unit = Label13->text().simplified();
+        unit.replace(QStringLiteral("( "), QStringLiteral("("))
+            .replace(QStringLiteral(" )"), QStringLiteral(")"));
+        name += QLatin1Char(' ') + unit;
+    }
+    Name(ScrollBar4, name);
+    Name(Edit4, name);
+}
+
+void TForm1::DescribeDiagram()
+{
+    const QString title = Label9->text().trimmed();
+    const QString description =
+        title.isEmpty() ? QStringLiteral("keine Daten") : QStringLiteral("Messwerte von ") + title;
+    Image1->setAccessibleDescription(description);
+    PaintBox1->setAccessibleDescription(description);
+}
+
 void TForm1::ConnectEvents()
 {
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
@@ -670,6 +762,7 @@ void TForm1::SelectEntry(const PlanetProfile& entry)
         // "keine Daten".
         SetColor(Label4, QPalette::WindowText, CaptionColour(entry.MassCaptionColor));
         Label4->setText(QString::fromUtf8(entry.MassCaption));
+        UpdateMassNames();
         Panel1->hide();
         Panel3->hide();
         Edit7->setText(QString(10, QLatin1Char(' ')));
@@ -677,6 +770,7 @@ void TForm1::SelectEntry(const PlanetProfile& entry)
         model_->SelectEntry(entry);
         measurements_.Count = entry.PointCount;
         Label9->setText(QString::fromUtf8(entry.Title));
+        DescribeDiagram();
         QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
         ShowMeasurements(entry);
         // The table keeps its row count.
@@ -686,6 +780,7 @@ void TForm1::SelectEntry(const PlanetProfile& entry)
     // 1. The mass caption.
     SetColor(Label4, QPalette::WindowText, CaptionColour(entry.MassCaptionColor));
     Label4->setText(QString::fromUtf8(entry.MassCaption));
+    UpdateMassNames();
     // 2. Exactly the entry's card; the data panel keeps its visibility.
     for (PictureBox* card : {Image2, Image3, Image4, Image5, Image6, Image8, Image10, Image11,
                              Image9, Image12, Image13, Image14, Image15})
@@ -697,6 +792,7 @@ void TForm1::SelectEntry(const PlanetProfile& entry)
     measurements_.Count = entry.PointCount;
     // 5. The title.
     Label9->setText(QString::fromUtf8(entry.Title));
+    DescribeDiagram();
     // 6. The clean diagram (this also removes the curve).
     QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
     // 7. Axes, points and table rows.

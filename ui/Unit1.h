@@ -33,9 +33,16 @@
 // until a selection changes the diagram picture or "Kurve --> aus" removes
 // it, and survives anything that merely repaints the window (another window
 // passing over it, minimising and restoring).
+//
+// Assistive technology: the sliders, readouts, radio buttons, push buttons,
+// groups, the table and the diagram carry German accessible names taken from
+// their captions and labels; the diagram's description names the selected
+// planet. The window carries the program's icon.
 #pragma once
 
 #include "catalogue/Measurement.h"
+
+#include "numeric/Backend.h"
 
 #include <QImage>
 #include <QWidget>
@@ -58,9 +65,11 @@ class AutoSizeLabel;
 class BevelPanel;
 class ClipboardExport;
 class CurveOverlay;
+inline namespace SW_BACKEND_NAMESPACE {
 class OrbitModel;
 struct PlanetProfile;
 struct SliderPositions;
+} // namespace SW_BACKEND_NAMESPACE
 class EtchedGroupBox;
 class PaintBox;
 class PictureBox;
@@ -159,6 +168,12 @@ private:
     void CreateTitlePanel();
     void ApplyStackingOrder();
     void ApplyTabOrder();
+    void ApplyAccessibleNames();
+    // The accessible names of the mass slider and readout after Label4's
+    // caption: "Planetenmasse (MJupiter)" or the Earth-like caption.
+    void UpdateMassNames();
+    // The diagram's accessible description: the selected planet's title.
+    void DescribeDiagram();
     void ConnectEvents();
 
     // The selection sequence for an entry (a planet or "keine Daten").

@@ -5,7 +5,7 @@
 
 namespace sw {
 
-WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+WrapButton::WrapButton(const QString& caption, QWidget* parent) : PushButton(caption, parent) {}
 
 void WrapButton::paintEvent(QPaintEvent*)
 {

@@ -2,11 +2,11 @@
 // the button's width needs, centred as a block.
 #pragma once
 
-#include <QPushButton>
+#include "PushButton.h"
 
 namespace sw {
 
-class WrapButton : public QPushButton
+class WrapButton : public PushButton
 {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 # for 64-bit Windows with MinGW-w64 (posix threads), run under Wine:
 #   g++-mingw-w64-x86-64-posix, wine64 (tools/dev.sh installs them).
 # Qt for Windows is not available here: configure with
-# -DSTERNWIPPE_BUILD_QT=OFF and GoogleTest built from its sources
+# -DSTERNWIPPE_CORE_ONLY=ON and GoogleTest built from its sources
 # (-DSTERNWIPPE_GTEST_SOURCE_DIR=/usr/src/googletest); CMakePresets.json
 # has the presets.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace sw::literals;
+
 struct Row
 {
     int32_t record;
@@ -365,10 +367,10 @@ TEST(MeasurementSetsTest, Corot10bVelocitiesAreWholeMetresPerSecond)
     EXPECT_EQ(s.Offset, -15330.0);
     const sw::MeasurementSet set = Loaded(3);
     for (int32_t k = 1; k <= set.Count; ++k) {
-        const long double raw = s.Raw[static_cast<size_t>(k - 1)].Raw;
-        EXPECT_EQ(raw, std::floor(raw)) << "record " << k;
-        EXPECT_GE(raw, 14923.0L) << "record " << k;
-        EXPECT_LE(raw, 15545.0L) << "record " << k;
+        const sw::Extended raw = s.Raw[static_cast<size_t>(k - 1)].Raw;
+        EXPECT_EQ(raw, sw::Extended(std::floor(raw.ToDouble()))) << "record " << k;
+        EXPECT_TRUE(raw >= sw::Extended(14923)) << "record " << k;
+        EXPECT_TRUE(raw <= sw::Extended(15545)) << "record " << k;
         EXPECT_EQ(set.Record(k).Velocity, std::floor(set.Record(k).Velocity)) << "record " << k;
     }
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace sw::literals;
+
 struct ProfileCase
 {
     const char* caption;
@@ -18,7 +20,7 @@ struct ProfileCase
     int32_t spanDays;
     double scale;
     int32_t offsetFactor;
-    long double starMass; // kg, as the table prints it
+    sw::Extended starMass; // kg, as the table prints it
     bool earthMass;
 };
 
@@ -43,7 +45,7 @@ TEST_P(PlanetProfileTest, HoldsTheTableValues)
     EXPECT_EQ(p.TimeSpan, c.spanDays * 86400.0);
     EXPECT_EQ(p.VelocityScale, c.scale);
     EXPECT_EQ(p.OffsetFactor, c.offsetFactor);
-    EXPECT_NEAR(static_cast<double>(p.StarMass / c.starMass), 1.0, 1e-15);
+    EXPECT_NEAR((p.StarMass / c.starMass).ToDouble(), 1.0, 1e-15);
     EXPECT_EQ(p.MassUnit, c.earthMass ? sw::EarthMass : sw::JupiterMass);
     // Every suggestion lies inside its slider's range.
     EXPECT_GE(p.Suggestion[0], 100);
@@ -57,26 +59,26 @@ TEST_P(PlanetProfileTest, HoldsTheTableValues)
     EXPECT_GE(p.Suggestion[4], -900000);
     EXPECT_LE(p.Suggestion[4], 600000);
     // Scales are exact in double, so curve and fit use the same number.
-    EXPECT_EQ(static_cast<long double>(p.VelocityScale), static_cast<long double>(c.scale));
+    EXPECT_EQ(sw::Extended(p.VelocityScale), sw::Extended(c.scale));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PlanetProfileTest,
     testing::Values(
-        ProfileCase{"Kepler 5b", "RadioButton1", " Kepler 5 ", "Image2", 8, 5, 0.625, 1, 2.745252e30L, false},
-        ProfileCase{"HD 17156 b", "RadioButton2", " HD-17156 ", "Image3", 43, 36, 0.625, 1, 2.56743e30L, false},
-        ProfileCase{"XO-3b", "RadioButton3", " XO-3 ", "Image4", 23, 5, 0.0625, 1, 2.423574e30L, false},
-        ProfileCase{"Corot-10b", "RadioButton4", " Corot-10 ", "Image5", 19, 20, 0.3125, 1, 1.77822e30L, false},
-        ProfileCase{"HAT-P-14b", "RadioButton6", " HAT-P-14 ", "Image6", 14, 7, 0.625, 1, 2.769228e30L, false},
-        ProfileCase{"HAT-P-2b", "RadioButton7", " HAT-P-2 ", "Image8", 47, 7, 0.125, 1, 2.71728e30L, false},
-        ProfileCase{"HD 80606", "RadioButton8", " HD 80606 ", "Image10", 73, 120, 0.3125, 10, 2.0979e30L, false},
-        ProfileCase{"Corot-9b", "RadioButton9", " Corot-9b ", "Image11", 14, 120, 3.125, 10, 1.97802e30L, false},
-        ProfileCase{"Proxima C.-b", "RadioButton10", " Proxima Centauri b ", "Image9", 52, 12, 50, 1, 2.3976e29L, true},
-        ProfileCase{"Gliese 581 c", "RadioButton11", " Gliese 581 c ", "Image12", 49, 14, 50, 1, 6.1938e29L, true},
-        ProfileCase{"HD 85512 b", "RadioButton12", " HD 85512 b ", "Image13", 185, 65, 50, 10, 1.37862e30L, true},
-        ProfileCase{"Gliese 686 b", "RadioButton15", " Gliese 686 b ", "Image14", 84, 16, 26, 1, 8.3916e29L, true},
-        ProfileCase{"LHS 1140 b", "RadioButton13", " LHS 1140 b", "Image15", 141, 27, 13, 1, 3.55644e29L, true},
-        ProfileCase{"keine Daten", "RadioButton5", "            ", nullptr, 8, 5, 0.625, 1, 2.745252e30L, false}),
+        ProfileCase{"Kepler 5b", "RadioButton1", " Kepler 5 ", "Image2", 8, 5, 0.625, 1, 2.745252e30_x, false},
+        ProfileCase{"HD 17156 b", "RadioButton2", " HD-17156 ", "Image3", 43, 36, 0.625, 1, 2.56743e30_x, false},
+        ProfileCase{"XO-3b", "RadioButton3", " XO-3 ", "Image4", 23, 5, 0.0625, 1, 2.423574e30_x, false},
+        ProfileCase{"Corot-10b", "RadioButton4", " Corot-10 ", "Image5", 19, 20, 0.3125, 1, 1.77822e30_x, false},
+        ProfileCase{"HAT-P-14b", "RadioButton6", " HAT-P-14 ", "Image6", 14, 7, 0.625, 1, 2.769228e30_x, false},
+        ProfileCase{"HAT-P-2b", "RadioButton7", " HAT-P-2 ", "Image8", 47, 7, 0.125, 1, 2.71728e30_x, false},
+        ProfileCase{"HD 80606", "RadioButton8", " HD 80606 ", "Image10", 73, 120, 0.3125, 10, 2.0979e30_x, false},
+        ProfileCase{"Corot-9b", "RadioButton9", " Corot-9b ", "Image11", 14, 120, 3.125, 10, 1.97802e30_x, false},
+        ProfileCase{"Proxima C.-b", "RadioButton10", " Proxima Centauri b ", "Image9", 52, 12, 50, 1, 2.3976e29_x, true},
+        ProfileCase{"Gliese 581 c", "RadioButton11", " Gliese 581 c ", "Image12", 49, 14, 50, 1, 6.1938e29_x, true},
+        ProfileCase{"HD 85512 b", "RadioButton12", " HD 85512 b ", "Image13", 185, 65, 50, 10, 1.37862e30_x, true},
+        ProfileCase{"Gliese 686 b", "RadioButton15", " Gliese 686 b ", "Image14", 84, 16, 26, 1, 8.3916e29_x, true},
+        ProfileCase{"LHS 1140 b", "RadioButton13", " LHS 1140 b", "Image15", 141, 27, 13, 1, 3.55644e29_x, true},
+        ProfileCase{"keine Daten", "RadioButton5", "            ", nullptr, 8, 5, 0.625, 1, 2.745252e30_x, false}),
     [](const auto& info) {
         std::string n;
         for (const char* p = info.param.caption; *p != 0; ++p) {
@@ -100,7 +102,7 @@ TEST(PlanetCatalogueTest, OrderSelectorsAndTexts)
     EXPECT_FALSE(all[sw::NoDataEntry].HasData);
     EXPECT_EQ(all[sw::NoDataEntry].Group, nullptr);
     EXPECT_EQ(all[sw::NoDataEntry].Source, sw::MeasurementSource::Kepler5b);
-    EXPECT_EQ(all[sw::NoDataEntry].Inclination, 90.0L * sw::Pi / 180);
+    EXPECT_EQ(all[sw::NoDataEntry].Inclination, 90.0_x * sw::Pi / 180);
     EXPECT_EQ(all[sw::NoDataEntry].StarMass, all[0].StarMass);
     EXPECT_STREQ(all[8].MassCaption, "m*sin(i) in Erdmassen    ");
     EXPECT_STREQ(all[12].MassCaption, "m in Erdmassen              ");
@@ -121,9 +123,9 @@ TEST(PlanetCatalogueTest, OrderSelectorsAndTexts)
 TEST(PlanetCatalogueTest, InclinationsInRadians)
 {
     const auto all = sw::PlanetCatalogue();
-    EXPECT_NEAR(static_cast<double>(all[0].Inclination), 1.5062191445, 1e-10);
-    EXPECT_NEAR(static_cast<double>(all[7].Inclination), 1.5706217939, 1e-10);
-    EXPECT_NEAR(static_cast<double>(all[8].Inclination), 1.5707963268, 1e-10);
+    EXPECT_NEAR(all[0].Inclination.ToDouble(), 1.5062191445, 1e-10);
+    EXPECT_NEAR(all[7].Inclination.ToDouble(), 1.5706217939, 1e-10);
+    EXPECT_NEAR(all[8].Inclination.ToDouble(), 1.5707963268, 1e-10);
 }
 
 TEST(MeasurementDataTest, Kepler5bIsRawPlusOffset)

@@ -1,4 +1,5 @@
-# Shared by the end-to-end scripts: a private 1280 x 1024 X screen under
+# Shared by the end-to-end scripts: a private X screen (1280 x 1024, or
+# SW_E2E_SCREEN, e.g. 2560x1600x24, for the scaled tests) under
 # openbox (an EWMH window manager, so that "maximised" is granted), helpers to
 # wait for it and for the program's window, and clean-up of what was started.
 # Source it after setting `out`, then call x_session_enter "$0" "$@" first.
@@ -18,7 +19,7 @@ x_session_enter() {
             fi
         done
         mkdir -p "$out"
-        exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
+        exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 ${SW_E2E_SCREEN:-1280x1024x24}" bash "$@"
     fi
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 
 namespace {
+
+using namespace sw::literals;
 
 using sw::SliderPositions;
 
@@ -55,7 +58,7 @@ TEST(OrbitModelTest, Kepler5bAtTheDefaults)
     EXPECT_EQ(m.CurveReadouts.Edit5, "103.04");
     EXPECT_NEAR(m.ChiSquare, 13258.017, 0.0005);
     EXPECT_EQ(m.CurveReadouts.Edit7, "13258.00");
-    EXPECT_EQ(m.Integration.ElapsedTime, 1037000.0L);
+    EXPECT_EQ(m.Integration.ElapsedTime, 1037000.0_x);
     EXPECT_GT(m.Integration.TrueAnomaly, sw::OrbitModel::StopBound);
 }
 
@@ -128,7 +131,7 @@ TEST(OrbitModelTest, CircularOrbitHasAConstantStep)
 {
     Fixture f(Kepler5b);
     const sw::OrbitModel& m = f.Run(Defaults);
-    const long double n = m.Integration.RateFactor;
+    const sw::Extended n = m.Integration.RateFactor;
     EXPECT_EQ(m.Integration.LastStep, n * 1000);
     // A pure cosine of amplitude K: highest and lowest rows are symmetric.
     int32_t top = 250, bottom = 250;
@@ -137,7 +140,7 @@ TEST(OrbitModelTest, CircularOrbitHasAConstantStep)
         bottom = std::max(bottom, m.Curve.Sample(k).Y);
     }
     EXPECT_EQ(250 - top, bottom - 250);
-    EXPECT_EQ(250 - top, sw::Round(0.625L * m.Integration.VelocityAmplitude));
+    EXPECT_EQ(250 - top, sw::Round(0.625_x * m.Integration.VelocityAmplitude));
 }
 
 TEST(OrbitModelTest, StopsAtTheCapacityOutsideTheSliderRanges)
@@ -147,7 +150,7 @@ TEST(OrbitModelTest, StopsAtTheCapacityOutsideTheSliderRanges)
     const sw::OrbitModel& m = f.Run({0, 0, 100000000, 1000, 0});
     EXPECT_EQ(m.Curve.Count, sw::CurveTable::Capacity);
     EXPECT_EQ(m.Curve.Sample(sw::CurveTable::Capacity).X,
-              sw::Round((m.Parameters.TimeOffset + 5e7L) * 700 / 432000.0L));
+              sw::Round((sw::Extended(m.Parameters.TimeOffset) + 5e7_x) * 700 / 432000.0_x));
     EXPECT_FALSE(m.CurveReadouts.Edit7.empty());
 }
 
@@ -169,6 +172,9 @@ TEST(OrbitModelTest, SynthesisStartsFromZeroEveryRun)
 // curve table of the plain synthesis with the library's cosl.
 TEST(OrbitModelTest, SameCurveTablesAsThePlainSynthesis)
 {
+    if (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP() << "long double is not the x87 format here";
+    }
     std::mt19937 rng(4711);
     std::uniform_int_distribution<int32_t> e(0, 950), w(0, 3600), t(100, 120000), m(100, 15000),
         o(-900000, 600000);

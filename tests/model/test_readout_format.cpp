@@ -1,13 +1,16 @@
+#include "model/DecimalDigits.h"
 #include "model/ReadoutFormat.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace sw::literals;
+
 struct FormatCase
 {
     const char* name;
-    long double value;
+    sw::Extended value;
     int precision;
     int decimals;
     const char* separator;
@@ -26,32 +29,32 @@ TEST_P(ReadoutFormatTest, Formats)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadoutFormatTest,
     testing::Values(
-        FormatCase{"SixDigitsCutDecimals", 13258.017L, 6, 2, ".", "13258.00"},
-        FormatCase{"ScientificPastPrecision", 1234567.89L, 6, 2, ".", "1.23457E06"},
-        FormatCase{"ScientificWithoutTrailingZeros", 1200000.0L, 6, 2, ".", "1.2E06"},
-        FormatCase{"ScientificSingleDigit", 3000000.0L, 6, 2, ".", "3E06"},
-        FormatCase{"CarryIntoScientific", 999999.5L, 6, 2, ".", "1E06"},
-        FormatCase{"CarryStaysFixed", 99999.95L, 6, 2, ".", "100000.00"},
-        FormatCase{"Zero", 0.0L, 6, 3, ".", "0.000"},
-        FormatCase{"ZeroNoDecimals", 0.0L, 6, 0, ".", "0"},
-        FormatCase{"AmplitudeKepler", 103.0414L, 8, 2, ".", "103.04"},
-        FormatCase{"SmallFraction", 0.054913L, 6, 4, ".", "0.0549"},
-        FormatCase{"HalfAwayFromZero", 0.125L, 6, 2, ".", "0.13"},
-        FormatCase{"NegativeHalfAwayFromZero", -0.125L, 6, 2, ".", "-0.13"},
-        FormatCase{"NegativeRoundsToZeroHasNoSign", -0.001L, 6, 2, ".", "0.00"},
-        FormatCase{"TinyRoundsUpToLastDecimal", 0.006L, 6, 2, ".", "0.01"},
-        FormatCase{"Angle", 360.0L, 6, 1, ".", "360.0"},
-        FormatCase{"MassFifteen", 15.0L, 7, 3, ".", "15.000"},
-        FormatCase{"GermanComma", 13258.017L, 6, 2, ",", "13258,00"},
-        FormatCase{"GermanCommaScientific", 1234567.89L, 6, 2, ",", "1,23457E06"},
-        FormatCase{"Negative", -1581.54L, 6, 2, ".", "-1581.54"}),
+        FormatCase{"SixDigitsCutDecimals", 13258.017_x, 6, 2, ".", "13258.00"},
+        FormatCase{"ScientificPastPrecision", 1234567.89_x, 6, 2, ".", "1.23457E06"},
+        FormatCase{"ScientificWithoutTrailingZeros", 1200000.0_x, 6, 2, ".", "1.2E06"},
+        FormatCase{"ScientificSingleDigit", 3000000.0_x, 6, 2, ".", "3E06"},
+        FormatCase{"CarryIntoScientific", 999999.5_x, 6, 2, ".", "1E06"},
+        FormatCase{"CarryStaysFixed", 99999.95_x, 6, 2, ".", "100000.00"},
+        FormatCase{"Zero", 0.0_x, 6, 3, ".", "0.000"},
+        FormatCase{"ZeroNoDecimals", 0.0_x, 6, 0, ".", "0"},
+        FormatCase{"AmplitudeKepler", 103.0414_x, 8, 2, ".", "103.04"},
+        FormatCase{"SmallFraction", 0.054913_x, 6, 4, ".", "0.0549"},
+        FormatCase{"HalfAwayFromZero", 0.125_x, 6, 2, ".", "0.13"},
+        FormatCase{"NegativeHalfAwayFromZero", -0.125_x, 6, 2, ".", "-0.13"},
+        FormatCase{"NegativeRoundsToZeroHasNoSign", -0.001_x, 6, 2, ".", "0.00"},
+        FormatCase{"TinyRoundsUpToLastDecimal", 0.006_x, 6, 2, ".", "0.01"},
+        FormatCase{"Angle", 360.0_x, 6, 1, ".", "360.0"},
+        FormatCase{"MassFifteen", 15.0_x, 7, 3, ".", "15.000"},
+        FormatCase{"GermanComma", 13258.017_x, 6, 2, ",", "13258,00"},
+        FormatCase{"GermanCommaScientific", 1234567.89_x, 6, 2, ",", "1,23457E06"},
+        FormatCase{"Negative", -1581.54_x, 6, 2, ".", "-1581.54"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadoutFormatTest, AngleFromSliderPosition1234)
 {
     // 1234 * pi / 1800 * 180 / pi in extended precision.
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
-    const long double omega = 1234.0L * pi / 1800;
+    constexpr sw::Extended pi = 3.14159265358979323846264338327950288_x;
+    const sw::Extended omega = sw::Extended(1234) * pi / 1800;
     EXPECT_EQ(sw::FormatReadout(omega * 180 / pi, 6, 1, "."), "123.4");
 }
 

@@ -8,10 +8,12 @@
 
 namespace {
 
+using namespace sw::literals;
+
 struct RoundCase
 {
     const char* name;
-    long double value;
+    sw::Extended value;
     int32_t expected;
 };
 
@@ -25,28 +27,28 @@ TEST_P(RoundTest, RoundsToNearestTiesToEven)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundTest,
-    testing::Values(RoundCase{"HalfToZero", 0.5L, 0}, RoundCase{"OneAndHalfUp", 1.5L, 2},
-                    RoundCase{"TwoAndHalfDown", 2.5L, 2}, RoundCase{"NegativeHalf", -0.5L, 0},
-                    RoundCase{"NegativeOneAndHalf", -1.5L, -2},
-                    RoundCase{"Sample378Column", 52.5L, 52}, RoundCase{"JustAboveHalf",
-                                                                       52.500000000000001L, 53},
-                    RoundCase{"Negative", -557.6L, -558},
-                    RoundCase{"SaturatesHigh", 1e12L, std::numeric_limits<int32_t>::max()},
-                    RoundCase{"SaturatesLow", -1e12L, std::numeric_limits<int32_t>::min()},
-                    RoundCase{"Infinity", std::numeric_limits<long double>::infinity(),
+    testing::Values(RoundCase{"HalfToZero", 0.5_x, 0}, RoundCase{"OneAndHalfUp", 1.5_x, 2},
+                    RoundCase{"TwoAndHalfDown", 2.5_x, 2}, RoundCase{"NegativeHalf", -0.5_x, 0},
+                    RoundCase{"NegativeOneAndHalf", -1.5_x, -2},
+                    RoundCase{"Sample378Column", 52.5_x, 52}, RoundCase{"JustAboveHalf",
+                                                                       52.500000000000001_x, 53},
+                    RoundCase{"Negative", -557.6_x, -558},
+                    RoundCase{"SaturatesHigh", 1e12_x, std::numeric_limits<int32_t>::max()},
+                    RoundCase{"SaturatesLow", -1e12_x, std::numeric_limits<int32_t>::min()},
+                    RoundCase{"Infinity", sw::Extended::FromBits(0x7FFF, 0x8000000000000000ull),
                               std::numeric_limits<int32_t>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundTest, AgreesWithNearbyintInTheDefaultMode)
 {
     std::mt19937_64 rng(20261217);
-    std::uniform_real_distribution<long double> dist(-5e8L, 5e8L);
+    std::uniform_real_distribution<double> dist(-5e8, 5e8);
     for (int i = 0; i < 100000; ++i) {
-        long double x = dist(rng);
+        double x = dist(rng);
         if (i % 3 == 0) {
-            x = std::floor(x) + 0.5L; // exact ties
+            x = std::floor(x) + 0.5; // exact ties
         }
-        ASSERT_EQ(sw::Round(x), static_cast<int32_t>(std::nearbyint(x))) << static_cast<double>(x);
+        ASSERT_EQ(sw::Round(sw::Extended(x)), static_cast<int32_t>(std::nearbyint(x))) << x;
     }
 }
 

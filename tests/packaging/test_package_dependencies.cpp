@@ -174,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(Package, ControlFieldTest,
                                          ControlFieldCase{"Section", "Section", "education"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Optional fields are left out rather than filled with invented values; the
+// Maintainer field, which Debian requires, is a clearly marked placeholder
+// unless the build names the maintainer.
+TEST(PackageControl, NoInventedHomepageMarkedMaintainerPlaceholder)
+{
+    EXPECT_EQ(ControlField("Homepage"), "");
+    const std::string maintainer = ControlField("Maintainer");
+    ASSERT_FALSE(maintainer.empty());
+    if (maintainer.find("example.org") != std::string::npos) {
+        EXPECT_NE(maintainer.find("PLACEHOLDER"), std::string::npos) << maintainer;
+    }
+    const std::string description = ControlField("Description");
+    EXPECT_EQ(description.find("real"), std::string::npos) << description;
+    EXPECT_NE(description.find("reconstructed"), std::string::npos) << description;
+}
+
 // The newest changelog entry is the packaged version (a release adds its
 // entry on top of the changelog).
 TEST(PackageChangelog, NewestEntryIsThisVersion)
@@ -220,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(Package, DeclaredRuntimeTest,
                                          RuntimePackageCase{"QtGui", "libqt6gui6"},
                                          RuntimePackageCase{"QtWidgets", "libqt6widgets6"},
                                          RuntimePackageCase{"CppRuntime", "libstdc++6"},
-                                         RuntimePackageCase{"CLibrary", "libc6"}),
+                                         RuntimePackageCase{"CLibrary", "libc6"},
+                                         // Qt's German texts, loaded at start.
+                                         RuntimePackageCase{"QtTranslations",
+                                                            "qt6-translations-l10n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PackageDepends, CoversEveryLinkedLibrary)

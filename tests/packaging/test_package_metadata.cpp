@@ -117,16 +117,75 @@ INSTANTIATE_TEST_SUITE_P(
         MetainfoCase{"ProvidesTheProgram", R"(<binary>sternwippe</binary>)"},
         MetainfoCase{"EnglishSummary", R"(<summary>[^<]+</summary>)"},
         MetainfoCase{"GermanSummary", R"(<summary xml:lang="de">[^<]+</summary>)"},
-        MetainfoCase{
-            "Screenshot",
-            R"(<screenshot type="default">[\s\S]*?<image[^>]*>https://[^<]+\.png</image>)"},
         MetainfoCase{"OarsContentRating", R"(<content_rating type="oars-1\.1")"},
-        MetainfoCase{"MetadataLicense", R"(<metadata_license>[^<]+</metadata_license>)"},
-        MetainfoCase{"ProjectLicense", R"(<project_license>[^<]+</project_license>)"},
+        MetainfoCase{"MetadataLicense", R"(<metadata_license>CC0-1\.0</metadata_license>)"},
+        MetainfoCase{"ProjectLicense", R"(<project_license>GPL-3\.0-or-later</project_license>)"},
+        MetainfoCase{"TellsWhichDataAreReconstructed",
+                     R"(<p>[^<]*About half[\s\S]*?reconstructed[^<]*</p>)"},
         MetainfoCase{"ReleaseOfThisVersion", R"(<release version=")" +
                                                  EscapeRegex(STERNWIPPE_VERSION) +
                                                  R"(" date="\d{4}-\d{2}-\d{2}"/>)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// No invented address: the home page and the screenshot address are optional
+// and left out unless the build names a home page, and the metainfo does not
+// call the data "real measurements" (about half of them are reconstructed).
+TEST(Metainfo, NoInventedAddressesNoClaimOfRealMeasurements)
+{
+    const std::string text = ReadFile(PackagedMetainfo());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("example.org"), std::string::npos);
+    EXPECT_EQ(text.find("<url"), std::string::npos);
+    EXPECT_EQ(text.find("<screenshot"), std::string::npos);
+    EXPECT_EQ(text.find("real exoplanet"), std::string::npos);
+    EXPECT_EQ(text.find("echten"), std::string::npos);
+}
+
+// --- copyright -------------------------------------------------------------------
+
+struct CopyrightCase
+{
+    const char* name;
+    std::string pattern; // ECMAScript regex searched in the whole file
+};
+
+class CopyrightTest : public testing::TestWithParam<CopyrightCase>
+{
+};
+
+TEST_P(CopyrightTest, Contains)
+{
+    const auto path = PackageRoot() / "usr/share/doc/sternwippe/copyright";
+    const std::string text = ReadFile(path);
+    ASSERT_FALSE(text.empty()) << path;
+    EXPECT_TRUE(std::regex_search(text, std::regex(GetParam().pattern)))
+        << "no match for " << GetParam().pattern << " in " << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Package, CopyrightTest,
+    testing::Values(
+        CopyrightCase{
+            "MachineReadable",
+            R"(^Format: https://www\.debian\.org/doc/packaging-manuals/copyright-format/1\.0/)"},
+        // SPDX identifiers: the program and the bundled fonts.
+        CopyrightCase{"ProgramIsGpl3OrLater",
+                      R"(\nFiles: \*\nCopyright: [^\n]+\nLicense: GPL-3\.0-or-later\n)"},
+        CopyrightCase{"FontsKeepTheirLicence",
+                      R"(\nFiles: assets/fonts/\*\n[\s\S]*?License: OFL-1\.1\n)"},
+        CopyrightCase{"GplTextOnTheSystem",
+                      R"(\nLicense: GPL-3\.0-or-later\n[\s\S]*?/usr/share/common-licenses/GPL-3)"},
+        // The data sources are credited, and what is reconstructed is said.
+        CopyrightCase{"CreditsTheDataSources", R"(Koch et al\. 2010[\s\S]*Pepe et al\. 2011)"},
+        CopyrightCase{"SaysWhatIsReconstructed", R"(352 of the 752 points)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Copyright, NoInventedAddress)
+{
+    const std::string text = ReadFile(PackageRoot() / "usr/share/doc/sternwippe/copyright");
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find("example.org"), std::string::npos) << text;
+}
 
 // --- validators ----------------------------------------------------------------
 

@@ -475,5 +475,79 @@ TEST(SystemClipboard, EachExportReplacesTheContent)
     EXPECT_TRUE(reported.messages->empty());
 }
 
+// --- the grab at a display scale factor ---------------------------------------
+
+// A screen picture at scale s: every pixel of the program's picture becomes
+// s x s device pixels (a whole-numbered s).
+QImage AtScale(const QImage& program, int s)
+{
+    return program.scaled(program.size() * s, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// A 4-colour test pattern of the program's pixels.
+QImage Pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, ((x + y) % 2) * 255));
+    return image;
+}
+
+struct ScaleCase
+{
+    std::string name;
+    QSize area;       // the program's pixels asked for
+    QSize grabbed;    // device pixels the screen delivered
+    QSize expected;   // picture handed on
+    bool sameAsAtOne; // pixel for pixel the scale-1 picture
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ScaleCase Scales[] = {
+    {"ScaleOneUnchanged", {1040, 740}, {1040, 740}, {1040, 740}, true},
+    {"ScaleTwoSamePart", {1040, 740}, {2080, 1480}, {1040, 740}, true},
+    {"ScaleThreeSamePart", {104, 74}, {312, 222}, {104, 74}, true},
+    {"ScaleOneAndAHalfSamePart", {1040, 740}, {1560, 1110}, {1040, 740}, false},
+    {"SmallScreenAtOneKeptAsIs", {1040, 740}, {800, 600}, {800, 600}, true},
+};
+
+class GrabAtScale : public testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(GrabAtScale, HoldsTheSamePartOfTheProgram)
+{
+    const ScaleCase& c = GetParam();
+    const QImage program = Pattern(c.expected);
+    const int whole = c.grabbed.width() / c.expected.width();
+    const QImage device =
+        whole * c.expected.width() == c.grabbed.width()
+            ? AtScale(program, whole)
+            : program.scaled(c.grabbed, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ASSERT_EQ(device.size(), c.grabbed);
+
+    const QImage picture = ScreenGrabber::ToProgramPixels(device, c.area);
+    ASSERT_EQ(picture.size(), c.expected);
+    if (c.sameAsAtOne) {
+        EXPECT_TRUE(picture.convertToFormat(QImage::Format_RGB32) == program);
+    } else {
+        // The corners of the picture show the corners of the program.
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(c.expected.width() - 1, 0), QPoint(0, c.expected.height() - 1),
+              QPoint(c.expected.width() - 1, c.expected.height() - 1)}) {
+            EXPECT_NEAR(qRed(picture.pixel(p)), qRed(program.pixel(p)), 8) << p.x() << "," << p.y();
+            EXPECT_NEAR(qGreen(picture.pixel(p)), qGreen(program.pixel(p)), 8)
+                << p.x() << "," << p.y();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenGrab, GrabAtScale, testing::ValuesIn(Scales), RowName());
+
 } // namespace
 } // namespace sw::test

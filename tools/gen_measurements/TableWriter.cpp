@@ -113,6 +113,7 @@ void WriteTableSource(const std::vector<GeneratedSet>& sets, const std::filesyst
            "#include \"BuiltInSet.h\"\n\n"
            "#include <array>\n\n"
            "namespace sw {\n"
+           "inline namespace SW_BACKEND_NAMESPACE {\n"
            "namespace {\n\n"
            "constexpr Provenance Pub = Provenance::Published;\n"
            "constexpr Provenance Lst = Provenance::Listed;\n"
@@ -125,7 +126,7 @@ void WriteTableSource(const std::vector<GeneratedSet>& sets, const std::filesyst
         for (const GeneratedRecord& r : set.Records) {
             out << "    {" << Literal(r.Time) << ", ";
             if (IsRaw(set)) {
-                out << Literal(r.Velocity) << "L, " << Literal(r.Sigma) << ", "
+                out << Literal(r.Velocity) << "_x, " << Literal(r.Sigma) << ", "
                     << static_cast<int>(r.Group);
             } else {
                 out << Literal(r.Velocity) << ", " << (r.Sigma.empty() ? "0.0" : Literal(r.Sigma));
@@ -145,6 +146,7 @@ void WriteTableSource(const std::vector<GeneratedSet>& sets, const std::filesyst
     out << "}};\n\n"
            "} // namespace\n\n"
            "std::span<const BuiltInSet> BuiltInSets() { return Sets; }\n\n"
+           "} // namespace SW_BACKEND_NAMESPACE\n"
            "} // namespace sw\n";
 }
 

@@ -1,0 +1,30 @@
+// cos, sin, exp and log of the extended type, written once in terms of the
+// type's own operations, so that both back ends give the same bits.
+//
+// Accuracy (checked against MPFR on a million arguments each):
+//   Cos, Sin  within 1 ulp of the correctly rounded result for |x| < 2^24;
+//             2^24 <= |x| < 2^63 gives a bounded value of lesser accuracy,
+//             larger arguments, infinities and NaN give NaN
+//   Exp       within 1 ulp over the whole range; overflow to +inf, underflow
+//             through the subnormals to +0
+//   Log       within 1 ulp for every positive argument, subnormals included;
+//             Log(0) = -inf, negative arguments give NaN
+#pragma once
+
+#include "numeric/Backend.h"
+
+#include "Extended.h"
+
+namespace sw {
+inline namespace SW_BACKEND_NAMESPACE {
+
+Extended Cos(Extended x);
+Extended Sin(Extended x);
+Extended Exp(Extended x);
+Extended Log(Extended x);
+
+// x * 2^n, exact unless the result leaves the range of normal numbers.
+Extended ScaleB(Extended x, int32_t n);
+
+} // namespace SW_BACKEND_NAMESPACE
+} // namespace sw
