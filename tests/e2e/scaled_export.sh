@@ -30,7 +30,8 @@ source "$(dirname "$0")/x_session.sh"
 x_session_enter "$0" "$@"
 x_session_start_window_manager
 
-QT_SCALE_FACTOR=$scale LANG=C.UTF-8 LC_ALL=C.UTF-8 "$program" >"$out/program.log" 2>&1 &
+# shellcheck disable=SC2086 # the emulator's command line, split into words
+QT_SCALE_FACTOR=$scale LANG=C.UTF-8 LC_ALL=C.UTF-8 $emulator "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
@@ -65,13 +66,13 @@ click $((752 + 128 + 60)) $((176 + 282 + 16))
 # GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
 click $((752 + 18 + 51)) $((107 + 29 + 10))
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
-"$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" "$scale" ||
+$emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" "$scale" ||
     fail "the exported diagram (see $out)"
 
 # GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
 click $((752 + 138 + 51)) $((107 + 29 + 10))
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
-"$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" "$scale" ||
+$emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" "$scale" ||
     fail "the exported screen (see $out)"
 
 # GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
