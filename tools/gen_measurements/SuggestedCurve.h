@@ -48,8 +48,8 @@ public:
 private:
     sw::Extended ExtendedVelocityAt(double time) const;
     std::vector<sw::Extended> velocities_; // sample k at index k - 1
-    int32_t timeOffset_ = 0;              // s
-    double scale_ = 0;                    // pixels per m/s
+    int32_t timeOffset_ = 0;               // s
+    double scale_ = 0;                     // pixels per m/s
 };
 
 } // namespace gen
