@@ -7,6 +7,28 @@
 
 namespace sw {
 inline namespace SW_BACKEND_NAMESPACE {
+namespace {
+
+// Adds one unit at digit `last` (0 is the first), carrying to the front.
+// Returns true when the carry ran out of the front: 9.99... became 10.0...,
+// so Digits[0] is now '1', the rest '0', and the exponent one more.
+bool IncrementAt(DecimalDigits& d, int last)
+{
+    int i = last;
+    while (i >= 0 && d.Digits[static_cast<std::size_t>(i)] == '9') {
+        d.Digits[static_cast<std::size_t>(i)] = '0';
+        --i;
+    }
+    if (i >= 0) {
+        ++d.Digits[static_cast<std::size_t>(i)];
+        return false;
+    }
+    d.Digits[0] = '1';
+    ++d.Exponent;
+    return true;
+}
+
+} // namespace
 
 DecimalDigits ExactDecimalDigits(Extended magnitude)
 {
@@ -46,7 +68,9 @@ DecimalDigits ExactDecimalDigits(Extended magnitude)
     while (length > 0 && all[static_cast<std::size_t>(length - 1)] == '0') {
         --length;
     }
-    auto digit = [&](int i) { return all[static_cast<std::size_t>(length - 1 - i)]; }; // i-th from the top
+    auto digit = [&](int i) {
+        return all[static_cast<std::size_t>(length - 1 - i)];
+    }; // i-th from the top
     d.Exponent = length - 1 + power;
     // The first ExactCount digits, rounded to nearest with ties to even on
     // the exact tail, as a correctly rounding printf would.
@@ -63,17 +87,7 @@ DecimalDigits ExactDecimalDigits(Extended magnitude)
         }
         const bool up = next > '5' || (next == '5' && (rest || (d.Digits[n80 - 1] - '0') % 2 == 1));
         if (up) {
-            int i = n80 - 1;
-            while (i >= 0 && d.Digits[static_cast<std::size_t>(i)] == '9') {
-                d.Digits[static_cast<std::size_t>(i)] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                ++d.Digits[static_cast<std::size_t>(i)];
-            } else {
-                d.Digits[0] = '1';
-                ++d.Exponent;
-            }
+            IncrementAt(d, n80 - 1);
         }
     }
     return d;
@@ -91,20 +105,8 @@ void RoundHalfAwayFromZero(DecimalDigits& d, int keep)
     if (keep < d.Count) {
         const bool up = d.Digits[static_cast<std::size_t>(keep)] >= '5';
         d.Count = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && d.Digits[static_cast<std::size_t>(i)] == '9') {
-                d.Digits[static_cast<std::size_t>(i)] = '0';
-                --i;
-            }
-            if (i >= 0) {
-                ++d.Digits[static_cast<std::size_t>(i)];
-            } else {
-                // 9.99... became 10.0...: one digit more in front, the rest are zeros.
-                d.Digits[0] = '1';
-                d.Count = 1;
-                ++d.Exponent;
-            }
+        if (up && IncrementAt(d, keep - 1)) {
+            d.Count = 1;
         }
     }
     while (d.Count > 0 && d.Digits[static_cast<std::size_t>(d.Count - 1)] == '0') {

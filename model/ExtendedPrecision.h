@@ -7,4 +7,7 @@
 #include "numeric/ExtendedLiteral.h"
 #include "numeric/PrecisionControl.h"
 
-static_assert(sizeof(double) == 8 && __DBL_MANT_DIG__ == 53, "double must be IEEE binary64");
+#include <limits>
+
+static_assert(std::numeric_limits<double>::is_iec559 && std::numeric_limits<double>::digits == 53,
+              "double must be IEEE binary64");

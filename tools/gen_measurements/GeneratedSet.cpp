@@ -1,11 +1,26 @@
 #include "GeneratedSet.h"
 
+#include "numeric/ExtendedLiteral.h"
+
 #include "catalogue/MeasurementData.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
 namespace gen {
+
+namespace {
+
+// The extended value nearest to a listed decimal, as the tables' literals give it.
+sw::Extended RawValue(const std::string& text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const sw::soft::Bits b = sw::literal::ParseDecimal(text.c_str() + (negative ? 1 : 0));
+    const sw::Extended x = sw::Extended::FromBits(b.SignExp, b.Sig);
+    return negative ? -x : x;
+}
+
+} // namespace
 
 sw::MeasurementSet StoredValues(const GeneratedSet& set, const sw::PlanetProfile& entry)
 {
@@ -26,12 +41,12 @@ sw::MeasurementSet StoredValues(const GeneratedSet& set, const sw::PlanetProfile
             m.Sigma = sw::SigmaFromVelocity(m.Velocity);
             break;
         case sw::Formation::RawPlusOffset:
-            m.Velocity = sw::OffsetVelocity(std::strtold(r.Velocity.c_str(), nullptr),
-                                            std::strtod(set.Offset.c_str(), nullptr));
+            m.Velocity =
+                sw::OffsetVelocity(RawValue(r.Velocity), std::strtod(set.Offset.c_str(), nullptr));
             m.Sigma = std::strtod(r.Sigma.c_str(), nullptr);
             break;
         case sw::Formation::RawPlusZeroPoint:
-            m.Velocity = sw::OffsetVelocity(std::strtold(r.Velocity.c_str(), nullptr),
+            m.Velocity = sw::OffsetVelocity(RawValue(r.Velocity),
                                             r.Group == 0 ? entry.ZeroPointA : entry.ZeroPointB);
             m.Sigma = std::strtod(r.Sigma.c_str(), nullptr);
             break;

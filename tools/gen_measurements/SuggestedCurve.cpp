@@ -37,8 +37,9 @@ SuggestedCurve::SuggestedCurve(const sw::PlanetProfile& entry)
 
 int32_t SuggestedCurve::SampleOf(double time) const
 {
-    using L = long double;
-    return sw::Round(86.4L * L(time) - L(timeOffset_) / 1000);
+    using namespace sw::literals;
+    using L = sw::Extended;
+    return sw::Round(86.4_x * L(time) - L(timeOffset_) / 1000);
 }
 
 bool SuggestedCurve::Covers(double time) const
@@ -47,12 +48,17 @@ bool SuggestedCurve::Covers(double time) const
     return k >= 1 && static_cast<size_t>(k) <= velocities_.size();
 }
 
-long double SuggestedCurve::VelocityAt(double time) const
+sw::Extended SuggestedCurve::ExtendedVelocityAt(double time) const
 {
     if (!Covers(time)) {
         throw std::runtime_error("the suggested curve does not reach day " + std::to_string(time));
     }
     return velocities_[static_cast<size_t>(SampleOf(time) - 1)];
+}
+
+long double SuggestedCurve::VelocityAt(double time) const
+{
+    return ExtendedVelocityAt(time).Native();
 }
 
 } // namespace gen
@@ -61,9 +67,9 @@ namespace gen {
 
 double SuggestedCurve::PixelVelocityAt(double time) const
 {
-    using L = long double;
-    const int32_t h = sw::Round(L(scale_) * VelocityAt(time));
-    return static_cast<double>(L(h) / L(scale_));
+    using L = sw::Extended;
+    const int32_t h = sw::Round(L(scale_) * ExtendedVelocityAt(time));
+    return (L(h) / L(scale_)).ToDouble();
 }
 
 } // namespace gen

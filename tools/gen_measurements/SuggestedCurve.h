@@ -37,6 +37,7 @@ public:
     // Whether the curve has a sample for the time.
     bool Covers(double time) const;
     // The full-precision velocity (m/s) of the time's sample; the time must be covered.
+    // On the x87 back end, which the generator is built with.
     long double VelocityAt(double time) const;
     // The velocity (m/s) that the fit reads back from the sample's pixel row:
     // h / s with h = Round(s * v), s the entry's VelocityScale.
@@ -45,9 +46,10 @@ public:
     int32_t TimeOffset() const { return timeOffset_; }
 
 private:
-    std::vector<long double> velocities_; // sample k at index k - 1
-    int32_t timeOffset_ = 0;              // s
-    double scale_ = 0;                    // pixels per m/s
+    sw::Extended ExtendedVelocityAt(double time) const;
+    std::vector<sw::Extended> velocities_; // sample k at index k - 1
+    int32_t timeOffset_ = 0;               // s
+    double scale_ = 0;                     // pixels per m/s
 };
 
 } // namespace gen
