@@ -37,11 +37,12 @@ fail() {
 }
 
 # wait_for DESCRIPTION COMMAND...: retries COMMAND every 0.1 s, for at most
-# 30 s, until it succeeds.
+# 90 s, until it succeeds (a busy machine, or an emulated program, can take
+# well over the usual second).
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 900); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
