@@ -125,6 +125,18 @@ constexpr Bits PropagateNaN(Bits a, Bits b)
     return Quieted(aNaN ? a : b);
 }
 
+constexpr bool IsNaNOrUnsupported(Class c) { return c == Class::NaN || c == Class::Unsupported; }
+
+// The result of a two-operand operation with a NaN or an unsupported operand:
+// the default NaN for an unsupported encoding, else the x87 NaN rules.
+constexpr Bits NaNResult(Bits a, Bits b, Class ca, Class cb)
+{
+    if (ca == Class::Unsupported || cb == Class::Unsupported) {
+        return DefaultNaN;
+    }
+    return PropagateNaN(a, b);
+}
+
 // Shifts the 128-bit hi:lo right by n, or-ing every bit shifted out into the
 // lowest bit (so that rounding still sees it).
 constexpr void ShiftRightJam(uint64_t& hi, uint64_t& lo, int32_t n)
@@ -219,11 +231,8 @@ constexpr Bits AddFinite(Unpacked a, Unpacked b)
 constexpr Bits Add(Bits a, Bits b)
 {
     const Class ca = Classify(a), cb = Classify(b);
-    if (ca == Class::Unsupported || cb == Class::Unsupported) {
-        return DefaultNaN;
-    }
-    if (ca == Class::NaN || cb == Class::NaN) {
-        return PropagateNaN(a, b);
+    if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
+        return NaNResult(a, b, ca, cb);
     }
     if (ca == Class::Infinity || cb == Class::Infinity) {
         if (ca == Class::Infinity && cb == Class::Infinity && SignOf(a) != SignOf(b)) {
@@ -261,11 +270,8 @@ constexpr Bits Sub(Bits a, Bits b)
 constexpr Bits Mul(Bits a, Bits b)
 {
     const Class ca = Classify(a), cb = Classify(b);
-    if (ca == Class::Unsupported || cb == Class::Unsupported) {
-        return DefaultNaN;
-    }
-    if (ca == Class::NaN || cb == Class::NaN) {
-        return PropagateNaN(a, b);
+    if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
+        return NaNResult(a, b, ca, cb);
     }
     const bool sign = SignOf(a) != SignOf(b);
     if (ca == Class::Infinity || cb == Class::Infinity) {
@@ -292,11 +298,8 @@ constexpr Bits Mul(Bits a, Bits b)
 constexpr Bits Div(Bits a, Bits b)
 {
     const Class ca = Classify(a), cb = Classify(b);
-    if (ca == Class::Unsupported || cb == Class::Unsupported) {
-        return DefaultNaN;
-    }
-    if (ca == Class::NaN || cb == Class::NaN) {
-        return PropagateNaN(a, b);
+    if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
+        return NaNResult(a, b, ca, cb);
     }
     const bool sign = SignOf(a) != SignOf(b);
     if (ca == Class::Infinity) {
