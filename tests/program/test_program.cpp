@@ -51,7 +51,7 @@ Event S(int32_t slider, int32_t position) { return {Event::Slider, slider, posit
 Event R(int32_t radio) { return {Event::Radio, radio}; }
 Event B(int32_t button) { return {Event::Button, button}; }
 
-void Run(Program& program, const std::vector<Event>& events)
+void Play(Program& program, const std::vector<Event>& events)
 {
     for (const Event& e : events) {
         switch (e.kind) {
@@ -187,7 +187,7 @@ TEST_P(ProgramSequence, LeavesTheState)
 {
     const SequenceCase& c = GetParam();
     Program program(Background());
-    Run(program, c.events);
+    Play(program, c.events);
     const ProgramView& v = program.View();
     EXPECT_EQ(v.PipelineRuns, c.runs);
     EXPECT_EQ(v.CheckedRadio, c.radio);
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Events, ProgramSequence, testing::ValuesIn(Sequences),
 TEST(ProgramPipeline, ReadoutsAndCurveAreTheModelsForTheSliders)
 {
     Program program(Background());
-    Run(program, {R(7), S(1, 517), S(2, 1887), S(3, 5633), S(4, 9090), S(5, -1400)});
+    Play(program, {R(7), S(1, 517), S(2, 1887), S(3, 5633), S(4, 9090), S(5, -1400)});
     OrbitModel model;
     MeasurementSet set{};
     const PlanetProfile& entry = Program::EntryOfRadio(7);
@@ -242,7 +242,7 @@ TEST(ProgramPipeline, ReadoutsAndCurveAreTheModelsForTheSliders)
 TEST(ProgramPipeline, KeineDatenComputesTheCurveWithABlankFit)
 {
     Program program(Background());
-    Run(program, {B(12)});
+    Play(program, {B(12)});
     EXPECT_EQ(program.View().Readouts[6], ElevenBlanks);
     EXPECT_FALSE(program.View().Readouts[5].empty());
     EXPECT_GT(program.Model().Curve.Count, 0);
@@ -270,12 +270,12 @@ TEST(ProgramPipeline, RepaintFirstLeavesTheCurveToTheFrontEnd)
 TEST(ProgramSuggestion, RunsThePipelineOncePerSliderThatMoves)
 {
     Program program(Background());
-    Run(program, {B(12), R(7)});
+    Play(program, {B(12), R(7)});
     const auto& s = program.SelectedEntry().Suggestion;
     // Move two sliders to the suggestion already: three remain.
-    Run(program, {S(3, s[0]), S(1, s[2])});
+    Play(program, {S(3, s[0]), S(1, s[2])});
     const int32_t before = program.View().PipelineRuns;
-    Run(program, {B(7)});
+    Play(program, {B(7)});
     // HAT-P-2b's suggestion moves every slider away from its start.
     EXPECT_EQ(program.View().PipelineRuns, before + 3);
     EXPECT_EQ(program.View().Sliders[2], s[0]);
@@ -285,14 +285,14 @@ TEST(ProgramSuggestion, RunsThePipelineOncePerSliderThatMoves)
     EXPECT_EQ(program.View().Sliders[4], s[4]);
     // The second press moves nothing and runs nothing.
     const int32_t after = program.View().PipelineRuns;
-    Run(program, {B(7)});
+    Play(program, {B(7)});
     EXPECT_EQ(program.View().PipelineRuns, after);
 }
 
 TEST(ProgramSuggestion, KeineDatenReturnsToTheStartPositions)
 {
     Program program(Background());
-    Run(program, {B(12), S(1, 300), S(2, 20), S(3, 777), S(4, 5000), S(5, 4000), B(7)});
+    Play(program, {B(12), S(1, 300), S(2, 20), S(3, 777), S(4, 5000), S(5, 4000), B(7)});
     const ProgramView& v = program.View();
     EXPECT_EQ(v.Sliders, (std::array<int32_t, 5>{0, 0, 4000, 1000, 0}));
     EXPECT_EQ(v.Edit8, "0");
@@ -301,7 +301,7 @@ TEST(ProgramSuggestion, KeineDatenReturnsToTheStartPositions)
 TEST(ProgramTable, HoldsTheEntrysRowsAndKeepsTheCountForKeineDaten)
 {
     Program program(Background());
-    Run(program, {R(12)});
+    Play(program, {R(12)});
     const PlanetProfile& entry = program.SelectedEntry();
     ASSERT_EQ(program.Table().RowCount(), entry.PointCount + 1);
     for (int32_t k = 1; k <= entry.PointCount; ++k) {
@@ -313,7 +313,7 @@ TEST(ProgramTable, HoldsTheEntrysRowsAndKeepsTheCountForKeineDaten)
         EXPECT_EQ(program.Table().Cell(3, k), row.Sigma);
     }
     const uint64_t resets = program.View().TableResets;
-    Run(program, {R(5)});
+    Play(program, {R(5)});
     EXPECT_EQ(program.View().TableResets, resets + 1);
     EXPECT_EQ(program.Table().RowCount(), entry.PointCount + 1);
     for (int32_t k = 1; k <= entry.PointCount; ++k)
@@ -325,8 +325,8 @@ TEST(ProgramTable, UsesTheDecimalSeparatorItWasGiven)
 {
     Program comma(Background(), ",");
     Program point(Background(), ".");
-    Run(comma, {R(1)});
-    Run(point, {R(1)});
+    Play(comma, {R(1)});
+    Play(point, {R(1)});
     std::string a = comma.Table().Cell(1, 1);
     std::string b = point.Table().Cell(1, 1);
     ASSERT_NE(a.find(','), std::string::npos) << a;
@@ -359,13 +359,13 @@ TEST(MeasurementGrid, KeepsRowsWrittenBelowTheCountAndDiscardsRowsCutOff)
 TEST(ProgramEnde, ReleasesTheBitmapsAndIgnoresEveryLaterEvent)
 {
     Program program(Background());
-    Run(program, {B(12), R(1)});
+    Play(program, {B(12), R(1)});
     const ProgramView before = program.View();
     program.ClickButton(2);
     EXPECT_TRUE(program.View().Closed);
     EXPECT_TRUE(program.OverlayBitmap().IsNull());
     EXPECT_TRUE(program.BackgroundBitmap().IsNull());
-    Run(program, {S(3, 9000), R(7), B(12), B(6), B(7), B(9), B(2)});
+    Play(program, {S(3, 9000), R(7), B(12), B(6), B(7), B(9), B(2)});
     program.DrawCurveOverlay();
     EXPECT_EQ(program.View().PipelineRuns, before.PipelineRuns);
     EXPECT_EQ(program.View().CheckedRadio, 1);
