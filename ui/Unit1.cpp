@@ -765,8 +765,14 @@ void TForm1::FormCreate()
     screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
     screenBitmap_.fill(Qt::white);
 
-    // Everything differs from the designer's state: show it all once.
+    // The controls show the designer's state: everything that differs from
+    // it is shown once.
     shown_ = ProgramView{};
+    shown_.Panel1Visible = !Panel1->isHidden();
+    shown_.Panel3Visible = !Panel3->isHidden();
+    shown_.Button6Visible = !Button6->isHidden();
+    shown_.Button6Enabled = Button6->isEnabled();
+    shown_.Button10Visible = !Button10->isHidden();
     shown_.PictureVersion = ~program_->View().PictureVersion;
     shown_.TableVersion = ~program_->View().TableVersion;
     shown_.Label4Caption = "\n"; // never a caption: Label4 is written
@@ -846,11 +852,16 @@ void TForm1::ShowState()
             card->setVisible(card->objectName() == QLatin1String(view.InfoCard.c_str()));
     }
 
-    Button6->setEnabled(view.Button6Enabled);
-    Panel1->setVisible(view.Panel1Visible);
-    Panel3->setVisible(view.Panel3Visible);
-    Button6->setVisible(view.Button6Visible);
-    Button10->setVisible(view.Button10Visible);
+    if (view.Button6Enabled != shown_.Button6Enabled)
+        Button6->setEnabled(view.Button6Enabled);
+    if (view.Panel1Visible != shown_.Panel1Visible)
+        Panel1->setVisible(view.Panel1Visible);
+    if (view.Panel3Visible != shown_.Panel3Visible)
+        Panel3->setVisible(view.Panel3Visible);
+    if (view.Button6Visible != shown_.Button6Visible)
+        Button6->setVisible(view.Button6Visible);
+    if (view.Button10Visible != shown_.Button10Visible)
+        Button10->setVisible(view.Button10Visible);
 
     // A new diagram picture (a selection) also wipes the curve (PictureChanged).
     if (view.PictureVersion != shown_.PictureVersion)
