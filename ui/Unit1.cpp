@@ -187,6 +187,34 @@ void StackBeneath(std::initializer_list<QWidget*> paintingOrder)
         (*it)->lower();
 }
 
+// A picture's pixels drawn at (0, 0) into the pixel buffer, clipped; what
+// it does not cover keeps its pixels.
+void CopyPixels(const QImage& picture, PixelImage& target)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = std::min(source.width(), static_cast<int>(target.Width()));
+    for (int y = 0; y < std::min(source.height(), static_cast<int>(target.Height())); ++y) {
+        const auto* from = reinterpret_cast<const Rgb*>(source.constScanLine(y));
+        Rgb* to = target.Line(y);
+        for (int x = 0; x < width; ++x)
+            to[x] = from[x] | 0xff000000u;
+    }
+}
+
+// QImages on a pixel buffer, without copying: one that draws into it and one
+// that only reads it. The buffer must stay in place while they live.
+QImage WritableView(PixelImage& pixels)
+{
+    return QImage(reinterpret_cast<uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                  static_cast<qsizetype>(pixels.BytesPerLine()), QImage::Format_RGB32);
+}
+
+QImage ReadOnlyView(const PixelImage& pixels)
+{
+    return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                  static_cast<qsizetype>(pixels.BytesPerLine()), QImage::Format_RGB32);
+}
+
 // A copy of picture drawn at (0, 0) into a new bitmap of the given size
 // (pixels); what the picture does not cover stays white.
 QImage BitmapOf(const QImage& picture, int width, int height)
@@ -275,7 +303,9 @@ void TForm1::CreateDiagram()
     }
     if (diagram.format() != QImage::Format_RGB32)
         diagram = diagram.convertToFormat(QImage::Format_RGB32);
-    Image1->SetPicture(diagram);
+    diagram_ = PixelImage(diagram.width(), diagram.height(), DiagramColor.rgb());
+    CopyPixels(diagram, diagram_);
+    Image1->SetPicture(WritableView(diagram_));
 
     // Over the diagram's columns 40 to 737 and all its rows.
     PaintBox1 = Named(new PaintBox({48, 8, 698, 500}, Client), "PaintBox1");
@@ -683,7 +713,7 @@ void TForm1::ConnectEvents()
 const QImage& TForm1::OverlayBitmap() const
 {
     static const QImage released;
-    return overlay_ ? overlay_->Bitmap() : released;
+    return overlay_ ? overlayView_ : released;
 }
 
 const PlanetProfile& TForm1::EntryOf(QAbstractButton* radio) const
@@ -735,7 +765,8 @@ void TForm1::FormCreate()
 {
     // 1.-4. The off-screen bitmaps, sized from Image1 (740 x 500).
     const QImage& diagram = Image1->Picture();
-    overlay_ = std::make_unique<CurveOverlay>(diagram);
+    overlay_ = std::make_unique<CurveOverlay>(diagram_);
+    overlayView_ = ReadOnlyView(overlay_->Bitmap());
     backgroundBitmap_ = BitmapOf(diagram, Image1->width(), Image1->height());
     exportBitmap_ = BitmapOf(diagram, Image1->width() - 40, Image1->height());
     screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
@@ -771,7 +802,7 @@ void TForm1::SelectEntry(const PlanetProfile& entry)
         measurements_.Count = entry.PointCount;
         Label9->setText(QString::fromUtf8(entry.Title));
         DescribeDiagram();
-        QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
+        RestoreCleanDiagram();
         ShowMeasurements(entry);
         // The table keeps its row count.
         return;
@@ -794,7 +825,7 @@ void TForm1::SelectEntry(const PlanetProfile& entry)
     Label9->setText(QString::fromUtf8(entry.Title));
     DescribeDiagram();
     // 6. The clean diagram (this also removes the curve).
-    QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
+    RestoreCleanDiagram();
     // 7. Axes, points and table rows.
     ShowMeasurements(entry);
     // 8. One header row and one row per point.
@@ -805,10 +836,17 @@ void TForm1::ShowMeasurements(const PlanetProfile& entry)
 {
     LoadMeasurementSet(entry, measurements_);
     ClearMeasurementTable();
-    DrawAxes(Image1->Canvas(), entry.Axes, QFont(Assets::SansFamily()));
+    DrawAxes(diagram_, entry.Axes);
+    Image1->PictureDrawn();
     if (!entry.HasData)
         return;
     PlotMeasurements(entry);
+}
+
+void TForm1::RestoreCleanDiagram()
+{
+    CopyPixels(backgroundBitmap_, diagram_);
+    Image1->PictureDrawn();
 }
 
 void TForm1::ClearMeasurementTable()
@@ -822,7 +860,8 @@ void TForm1::ClearMeasurementTable()
 
 void TForm1::PlotMeasurements(const PlanetProfile& entry)
 {
-    sw::PlotMeasurements(Image1->Canvas(), measurements_, entry);
+    sw::PlotMeasurements(diagram_, measurements_, entry);
+    Image1->PictureDrawn();
     // Rows beyond the current row count are kept by the table and show once
     // the selection has set the new count.
     const std::string separator = DecimalSeparator();
@@ -882,8 +921,8 @@ void TForm1::DrawCurveOverlay()
 {
     // The overlay bitmap is painted in place, never copied: the next run
     // draws into the same buffer without allocating.
-    overlay_->Draw(Image1->Picture(), model_->Curve, lineWidthMode_);
-    PaintBox1->DrawBorrowed(-CurveOverlay::CurveOffset, 0, overlay_->Bitmap());
+    overlay_->Draw(diagram_, model_->Curve, lineWidthMode_);
+    PaintBox1->DrawBorrowed(-CurveOverlay::CurveOffset, 0, overlayView_);
 }
 
 void TForm1::ScrollBar1Change()
@@ -1029,6 +1068,7 @@ void TForm1::Button2Click()
     backgroundBitmap_ = QImage();
     exportBitmap_ = QImage();
     screenBitmap_ = QImage();
+    overlayView_ = QImage();
     overlay_.reset();
     close();
 }

@@ -42,6 +42,7 @@
 
 #include "catalogue/Measurement.h"
 
+#include "diagram/PixelImage.h"
 #include "numeric/Backend.h"
 
 #include <QImage>
@@ -184,6 +185,8 @@ private:
     // and tabulates the points (not for "keine Daten").
     void ShowMeasurements(const PlanetProfile& entry);
     void ClearMeasurementTable();
+    // Draws the BackgroundBitmap over Image1's picture.
+    void RestoreCleanDiagram();
     void PlotMeasurements(const PlanetProfile& entry);
 
     enum class Repaint
@@ -298,7 +301,11 @@ private:
     std::array<const PlanetProfile*, 16> entryOfRadio_{};
 
     std::unique_ptr<ClipboardExport> exporter_;
+    // Image1's picture: the diagram layer draws into these pixels, and Image1
+    // shows them through a QImage that borrows the buffer.
+    PixelImage diagram_;
     std::unique_ptr<CurveOverlay> overlay_; // holds the OverlayBitmap
+    QImage overlayView_;                    // the OverlayBitmap's pixels, borrowed
     QImage backgroundBitmap_;
     QImage exportBitmap_;
     QImage screenBitmap_;

@@ -3,10 +3,11 @@
 // against tests/diagram/data/pixel_sweep.txt (recorded from the program as the
 // window drew them).
 //
-// Each case is drawn as the window draws it:
-//   picture: the clean diagram (Image1's built-in picture), the entry's axes,
-//            and for an entry with data its measurements (the selection of
-//            the entry's radio button);
+// Each case is drawn as the window draws it, by the diagram layer alone (no
+// toolkit):
+//   picture: the clean diagram (Image1's built-in picture, decoded from the
+//            asset data), the entry's axes, and for an entry with data its
+//            measurements (the selection of the entry's radio button);
 //   overlay: a new overlay, the model's recompute for the slider setting
 //            with the entry selected, then the overlay drawn over the entry's
 //            picture with LineWidthMode 1 (".w1") or 2 (".w2").
@@ -23,17 +24,14 @@
 // To record the file anew (only when a change of the pictures is intended):
 //   SW_RECORD_PIXEL_SWEEP=1 build/dev/tests/diagram/test_diagram --gtest_filter='PixelSweep.*'
 // writes tests/diagram/data/pixel_sweep.txt and the test passes.
-#include "assets/AssetLibrary.h"
+#include "assets/AssetData.h"
 #include "catalogue/MeasurementData.h"
 #include "catalogue/PlanetCatalogue.h"
 #include "diagram/AxisDrawing.h"
 #include "diagram/CurveOverlay.h"
 #include "diagram/MeasurementPlot.h"
+#include "diagram/PixelImage.h"
 #include "model/OrbitModel.h"
-
-#include <QFont>
-#include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -78,34 +76,24 @@ uint64_t Fnv1a(uint64_t h, uint32_t word)
     return h;
 }
 
-SweepLine Hash(const std::string& name, const QImage& picture)
+SweepLine Hash(const std::string& name, const sw::PixelImage& image)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     uint64_t h = 0xcbf29ce484222325u;
-    for (int32_t y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        for (int32_t x = 0; x < image.width(); ++x) {
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        const sw::Rgb* line = image.Line(y);
+        for (int32_t x = 0; x < image.Width(); ++x) {
             h = Fnv1a(h, line[x] | 0xFF000000u);
         }
     }
-    return {name, image.width(), image.height(), h};
+    return {name, image.Width(), image.Height(), h};
 }
 
-// Image1's picture after the entry's selection, as the window makes it: the
-// built-in picture copied into the background bitmap, that drawn over the
-// diagram, then axes and measurements.
-QImage EntryPicture(const sw::PlanetProfile& entry, const sw::MeasurementSet& set)
+// Image1's picture after the entry's selection: the clean picture, then axes
+// and measurements.
+sw::PixelImage EntryPicture(const sw::PlanetProfile& entry, const sw::MeasurementSet& set)
 {
-    QImage builtIn = sw::Assets::Picture(QStringLiteral("Image1"));
-    if (builtIn.format() != QImage::Format_RGB32) {
-        builtIn = builtIn.convertToFormat(QImage::Format_RGB32);
-    }
-    QImage background(740, 500, QImage::Format_RGB32);
-    background.fill(Qt::white);
-    QPainter(&background).drawImage(0, 0, builtIn);
-    QImage picture = builtIn;
-    QPainter(&picture).drawImage(0, 0, background);
-    sw::DrawAxes(picture, entry.Axes, QFont(sw::Assets::SansFamily()));
+    sw::PixelImage picture = sw::AssetData::DiagramBackground();
+    sw::DrawAxes(picture, entry.Axes);
     if (entry.HasData) {
         sw::PlotMeasurements(picture, set, entry);
     }
@@ -149,7 +137,7 @@ std::vector<SweepLine> SweepNow()
         sw::MeasurementSet set;
         set.Count = entry.PointCount;
         sw::LoadMeasurementSet(entry, set);
-        const QImage picture = EntryPicture(entry, set);
+        const sw::PixelImage picture = EntryPicture(entry, set);
         lines.push_back(Hash(entryName + ".picture", picture));
 
         auto model = std::make_unique<sw::OrbitModel>();
