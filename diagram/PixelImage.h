@@ -24,18 +24,9 @@ constexpr Rgb MakeRgb(uint32_t red, uint32_t green, uint32_t blue)
 {
     return 0xFF000000u | ((red & 0xFFu) << 16) | ((green & 0xFFu) << 8) | (blue & 0xFFu);
 }
-constexpr uint32_t RedOf(Rgb c)
-{
-    return (c >> 16) & 0xFFu;
-}
-constexpr uint32_t GreenOf(Rgb c)
-{
-    return (c >> 8) & 0xFFu;
-}
-constexpr uint32_t BlueOf(Rgb c)
-{
-    return c & 0xFFu;
-}
+constexpr uint32_t RedOf(Rgb c) { return (c >> 16) & 0xFFu; }
+constexpr uint32_t GreenOf(Rgb c) { return (c >> 8) & 0xFFu; }
+constexpr uint32_t BlueOf(Rgb c) { return c & 0xFFu; }
 
 class PixelImage
 {
