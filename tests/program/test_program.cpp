@@ -147,10 +147,10 @@ const SequenceCase Sequences[] = {
      true, false, true, false, "Image2", 9, 0},
     {"CheckedRadioRunsNothing", {B(12), R(1), S(4, 1200), R(1)}, 2, 1, false, false, true, true,
      false, true, false, "Image2", 9, 0},
-    {"DataPanelOpens", {B(12), R(12), B(6)}, 1, 12, true, false, false, true, true, false, false,
+    {"DataPanelOpens", {B(12), R(12), B(6)}, 1, 12, true, false, false, true, true, false, true,
      "Image13", 186, 0},
     {"PlanetChosenWithPanelOpen", {B(12), R(12), B(6), R(1)}, 1, 1, true, false, false, true, true,
-     false, false, "Image2", 9, 0},
+     false, true, "Image2", 9, 0},
     {"XClosesThePanel", {B(12), R(1), B(6), B(8)}, 2, 1, false, false, true, true, false, true,
      false, "Image2", 9, 0},
     {"DiagrammClosesThePanel", {B(12), R(1), B(6), B(10)}, 2, 1, false, false, true, true, false,
@@ -168,7 +168,7 @@ const SequenceCase Sequences[] = {
     {"BoldUnderTheDataPanel", {B(12), R(1), B(6), B(11)}, 2, 1, true, false, false, true, true,
      true, false, "Image2", 9, 2},
     {"InfoKeepsTheDataPanelBeneath", {B(12), R(1), B(6), B(5)}, 1, 1, true, true, false, true,
-     true, false, false, "Image2", 9, 0},
+     true, false, true, "Image2", 9, 0},
     {"ExportsAndUnknownButtonsDoNothingHere", {B(12), B(3), B(4), B(13), B(0)}, 1, 5, false,
      false, true, false, false, true, true, "", 186, 0},
     {"DisabledDatenOpensNothing", {B(12), B(6)}, 1, 5, false, false, true, false, false, true,
@@ -216,8 +216,8 @@ TEST(ProgramPipeline, ReadoutsAndCurveAreTheModelsForTheSliders)
     MeasurementSet set{};
     const PlanetProfile& entry = Program::EntryOfRadio(7);
     model.SelectEntry(entry);
-    LoadMeasurementSet(entry, set);
     set.Count = entry.PointCount;
+    LoadMeasurementSet(entry, set);
     model.Recompute(SliderPositions{517, 1887, 5633, 9090, -1400}, entry, set, ",");
     const ProgramView& v = program.View();
     EXPECT_EQ(v.Readouts[0], model.ParameterReadouts.Edit1);
