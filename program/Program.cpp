@@ -151,9 +151,6 @@ void Program::ClickButton(int32_t button)
         view_.Panel3Visible = true;
         break;
     case 6: // "Daten ": nothing is recomputed.
-        if (!view_.Button6Visible || !view_.Button6Enabled) {
-            break;
-        }
         table_.SetRowCount(measurements_.Count + 1);
         ++view_.TableVersion;
         view_.Panel1Visible = true;
@@ -163,15 +160,9 @@ void Program::ClickButton(int32_t button)
     case 7: // "Vorschlag für Kurvenanpassung"
         ApplySuggestion();
         break;
-    case 8: // "X", on the data panel
-        if (view_.Panel1Visible) {
-            ClosePanel1();
-        }
-        break;
-    case 10: // "Diagramm", in the place of "Daten "
-        if (view_.Button10Visible) {
-            ClosePanel1();
-        }
+    case 8:  // "X"
+    case 10: // "Diagramm"
+        ClosePanel1();
         break;
     case 9: // "Kurve --> dünn"
         lineWidthMode_ = 1;
@@ -181,10 +172,7 @@ void Program::ClickButton(int32_t button)
         lineWidthMode_ = 2;
         RecomputePipeline(Repaint::Plain);
         break;
-    case 12: // "zum Programm", on the info panel
-        if (!view_.Panel3Visible) {
-            break;
-        }
+    case 12: // "zum Programm"
         view_.Panel3Visible = false;
         RecomputePipeline(Repaint::First);
         break;

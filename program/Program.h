@@ -27,9 +27,11 @@
 //                       12 "zum Programm"  hides the info panel (pipeline
 //                                          with repaint first)
 //                       3 and 4 (the clipboard exports) belong to the front
-//                       end and do nothing here. A click on a button that is
-//                       hidden or disabled (Button6, Button10, Button8 on the
-//                       data panel, Button12 on the info panel) does nothing.
+//                       end and do nothing here.
+// Like a toolkit's controls, the front end passes on only what the user can
+// do: a click on a button it shows and enables, a radio button it shows. The
+// view says which those are (Button6 enabled, Button10 or Button6, the
+// panels with their buttons).
 //
 // The recompute pipeline: the model step from the five sliders and the
 // selected entry (ReadOrbitParameters, reset, SynthesizeCurve with the fit),

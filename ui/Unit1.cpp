@@ -754,16 +754,17 @@ void TForm1::FormCreate()
     // The Program does what the window's creation does: the off-screen
     // bitmaps from Image1's picture, "keine Daten", the table headers and the
     // info panel.
+    // The two export bitmaps belong to the exports; they start as the clean
+    // diagram picture too.
+    exportBitmap_ = BitmapOf(Image1->Picture(), Image1->width() - 40, Image1->height());
+    screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
+    screenBitmap_.fill(Qt::white);
+
     program_ = std::make_unique<Program>(PixelsOf(Image1->Picture()), DecimalSeparator());
     pictureView_ = SharedView(program_->DiagramPicture());
     overlayView_ = SharedView(program_->OverlayBitmap());
     backgroundView_ = SharedView(program_->BackgroundBitmap());
     Image1->SetPicture(pictureView_);
-
-    // The two export bitmaps belong to the exports.
-    exportBitmap_ = BitmapOf(Image1->Picture(), Image1->width() - 40, Image1->height());
-    screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
-    screenBitmap_.fill(Qt::white);
 
     // The controls show the designer's state: everything that differs from
     // it is shown once.

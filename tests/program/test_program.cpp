@@ -171,10 +171,6 @@ const SequenceCase Sequences[] = {
      true, false, true, "Image2", 9, 0},
     {"ExportsAndUnknownButtonsDoNothingHere", {B(12), B(3), B(4), B(13), B(0)}, 1, 5, false,
      false, true, false, false, true, true, "", 186, 0},
-    {"DisabledDatenOpensNothing", {B(12), B(6)}, 1, 5, false, false, true, false, false, true,
-     true, "", 186, 0},
-    {"HiddenPanelButtonsDoNothing", {B(12), B(8), B(10), B(12)}, 1, 5, false, false, true, false,
-     false, true, true, "", 186, 0},
     {"UnknownRadioRunsNothing", {B(12), R(14), R(0), R(16)}, 1, 5, false, false, true, false,
      false, true, true, "", 186, 0},
 };
