@@ -32,6 +32,7 @@
 #include "diagram/MeasurementPlot.h"
 #include "diagram/PixelImage.h"
 #include "model/OrbitModel.h"
+#include "support/PixelSweep.h"
 
 #include <gtest/gtest.h>
 
@@ -47,46 +48,9 @@
 
 namespace {
 
+using namespace sw::test::pixel_sweep;
+
 const char* const SweepFile = SW_DIAGRAM_TEST_DATA_DIR "/pixel_sweep.txt";
-
-struct SweepLine
-{
-    std::string name;
-    int32_t width = 0;
-    int32_t height = 0;
-    uint64_t hash = 0;
-
-    bool operator==(const SweepLine&) const = default;
-};
-
-std::string Text(const SweepLine& line)
-{
-    char hash[24];
-    std::snprintf(hash, sizeof hash, "0x%016" PRIx64, line.hash);
-    return line.name + " " + std::to_string(line.width) + " " + std::to_string(line.height) + " " +
-           hash;
-}
-
-uint64_t Fnv1a(uint64_t h, uint32_t word)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        h ^= (word >> shift) & 0xFFu;
-        h *= 0x100000001b3u;
-    }
-    return h;
-}
-
-SweepLine Hash(const std::string& name, const sw::PixelImage& image)
-{
-    uint64_t h = 0xcbf29ce484222325u;
-    for (int32_t y = 0; y < image.Height(); ++y) {
-        const sw::Rgb* line = image.Line(y);
-        for (int32_t x = 0; x < image.Width(); ++x) {
-            h = Fnv1a(h, line[x] | 0xFF000000u);
-        }
-    }
-    return {name, image.Width(), image.Height(), h};
-}
 
 // Image1's picture after the entry's selection: the clean picture, then axes
 // and measurements.
@@ -98,35 +62,6 @@ sw::PixelImage EntryPicture(const sw::PlanetProfile& entry, const sw::Measuremen
         sw::PlotMeasurements(picture, set, entry);
     }
     return picture;
-}
-
-struct Setting
-{
-    std::string name;
-    sw::SliderPositions sliders;
-};
-
-std::vector<Setting> Settings(const sw::PlanetProfile& entry)
-{
-    const auto& s = entry.Suggestion; // ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, ScrollBar5
-    const sw::SliderPositions suggestion{s[2], s[3], s[0], s[1], s[4]};
-    std::vector<Setting> out{{"suggestion", suggestion}, {"start", {0, 0, 4000, 1000, 0}}};
-    auto with = [&](const char* name, int32_t sw::SliderPositions::*slider, int32_t value) {
-        sw::SliderPositions p = suggestion;
-        p.*slider = value;
-        out.push_back({name, p});
-    };
-    with("ScrollBar1.min", &sw::SliderPositions::ScrollBar1, 0);
-    with("ScrollBar1.max", &sw::SliderPositions::ScrollBar1, 950);
-    with("ScrollBar2.min", &sw::SliderPositions::ScrollBar2, 0);
-    with("ScrollBar2.max", &sw::SliderPositions::ScrollBar2, 3600);
-    with("ScrollBar3.min", &sw::SliderPositions::ScrollBar3, 100);
-    with("ScrollBar3.max", &sw::SliderPositions::ScrollBar3, 120000);
-    with("ScrollBar4.min", &sw::SliderPositions::ScrollBar4, 100);
-    with("ScrollBar4.max", &sw::SliderPositions::ScrollBar4, 15000);
-    with("ScrollBar5.min", &sw::SliderPositions::ScrollBar5, -900000);
-    with("ScrollBar5.max", &sw::SliderPositions::ScrollBar5, 600000);
-    return out;
 }
 
 std::vector<SweepLine> SweepNow()
@@ -155,24 +90,6 @@ std::vector<SweepLine> SweepNow()
     return lines;
 }
 
-std::vector<SweepLine> Recorded()
-{
-    std::vector<SweepLine> lines;
-    std::ifstream in(SweepFile);
-    for (std::string text; std::getline(in, text);) {
-        if (text.empty() || text[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(text);
-        SweepLine line;
-        std::string hash;
-        fields >> line.name >> line.width >> line.height >> hash;
-        line.hash = std::strtoull(hash.c_str(), nullptr, 16);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 void Record(const std::vector<SweepLine>& lines)
 {
     std::ofstream out(SweepFile);
@@ -191,7 +108,7 @@ TEST(PixelSweep, PicturesAndOverlaysAsRecorded)
     if (std::getenv("SW_RECORD_PIXEL_SWEEP") != nullptr) {
         Record(now);
     }
-    const std::vector<SweepLine> recorded = Recorded();
+    const std::vector<SweepLine> recorded = Recorded(SweepFile);
     ASSERT_EQ(recorded.size(), now.size()) << SweepFile;
     int changed = 0;
     for (size_t i = 0; i < now.size(); ++i) {
@@ -205,7 +122,7 @@ TEST(PixelSweep, PicturesAndOverlaysAsRecorded)
 // width (a hash that stayed the same everywhere would prove nothing).
 TEST(PixelSweep, CasesAreDistinct)
 {
-    const std::vector<SweepLine> recorded = Recorded();
+    const std::vector<SweepLine> recorded = Recorded(SweepFile);
     ASSERT_FALSE(recorded.empty());
     int distinct = 0;
     for (size_t i = 0; i < recorded.size(); ++i) {
