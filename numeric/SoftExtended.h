@@ -36,6 +36,18 @@ inline constexpr uint64_t TopBit = 0x8000000000000000ull;
 inline constexpr uint64_t QuietBit = 0x4000000000000000ull;
 inline constexpr Bits DefaultNaN{0xC000000000000000ull, 0xFFFF};
 
+// std::bit_cast where the standard library has it; the compiler's builtin
+// (GCC, Clang) where it does not (emscripten's libc++ of Debian 12).
+template <typename To, typename From> constexpr To BitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
 constexpr Bits Pack(bool sign, int32_t exp, uint64_t sig)
 {
     return {sig, static_cast<uint16_t>((sign ? 0x8000 : 0) | exp)};
@@ -467,7 +479,7 @@ constexpr Bits FromUint64(uint64_t m)
 
 constexpr Bits FromDouble(double d)
 {
-    const uint64_t u = std::bit_cast<uint64_t>(d);
+    const uint64_t u = BitCast<uint64_t>(d);
     const bool sign = (u >> 63) != 0;
     const int32_t e = static_cast<int32_t>((u >> 52) & 0x7FF);
     const uint64_t f = u & 0xFFFFFFFFFFFFFull;
@@ -495,13 +507,13 @@ constexpr double ToDouble(Bits a)
     const uint64_t s = sign ? TopBit : 0;
     switch (c) {
     case Class::Unsupported:
-        return std::bit_cast<double>(0xFFF8000000000000ull);
+        return BitCast<double>(0xFFF8000000000000ull);
     case Class::NaN:
-        return std::bit_cast<double>(s | 0x7FF8000000000000ull | ((a.Sig << 1) >> 12));
+        return BitCast<double>(s | 0x7FF8000000000000ull | ((a.Sig << 1) >> 12));
     case Class::Infinity:
-        return std::bit_cast<double>(s | 0x7FF0000000000000ull);
+        return BitCast<double>(s | 0x7FF0000000000000ull);
     case Class::Zero:
-        return std::bit_cast<double>(s);
+        return BitCast<double>(s);
     case Class::Finite:
         break;
     }
@@ -527,9 +539,9 @@ constexpr double ToDouble(Bits a)
         e = 1; // rounded up from subnormal to the smallest normal
     }
     if (e >= 0x7FF) {
-        return std::bit_cast<double>(s | 0x7FF0000000000000ull);
+        return BitCast<double>(s | 0x7FF0000000000000ull);
     }
-    return std::bit_cast<double>(s | (static_cast<uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
+    return BitCast<double>(s | (static_cast<uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
 }
 
 // To an integer, rounding to nearest even (`nearest`) or towards zero; values
