@@ -141,8 +141,8 @@ inline X SinKernel(X h, X l)
 
 inline bool Reducible(X x)
 {
-    return Abs(x) < X::FromBits(0x403E, 0x8000000000000000ull);
-} // 2^63
+    return Abs(x) < TrigArgumentBound;
+}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // special values, exact cases and correctly rounded values, the same on every
 // back end. (Their accuracy over a million arguments is checked against
 // MPFR in test_extended_math.)
+#include "numeric/CosineCache.h"
 #include "numeric/ExtendedMath.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,23 @@ TEST(ScaleB, ExactPowersOfTwoAcrossTheRange)
     EXPECT_EQ(sw::ScaleB(Extended(1), -16445).Bits(), (ExtendedBits{1, 0}));
     EXPECT_EQ(sw::ScaleB(sw::ScaleB(Extended(1), -16400), 16400), Extended(1));
     EXPECT_EQ(sw::ScaleB(Extended(1), 16384).Bits(), (ExtendedBits{One, 0x7FFF}));
+}
+
+// The cache gives Cos's bits on every call: on its first call (whatever the
+// argument), on a repeated argument, and after an argument that differs in
+// the last bit, the sign of a zero or a NaN's payload.
+TEST(CosineCache, SameBitsAsCosOnEveryCall)
+{
+    const Extended x = Extended(7) / Extended(3);
+    const Extended next = Extended::FromBits(x.Bits().SignExponent, x.Bits().Significand + 1);
+    const Extended arguments[] = {Extended(0), Extended(0),  -Extended(0), x,   x,   next, x,
+                                  NaN,         NaN,          -NaN,         Inf, HalfPi};
+    sw::CosineCache cos;
+    for (const Extended a : arguments) {
+        const ExtendedBits b = a.Bits();
+        EXPECT_EQ(cos(a).Bits(), sw::Cos(a).Bits())
+            << std::hex << b.SignExponent << ":" << b.Significand;
+    }
 }
 
 } // namespace
