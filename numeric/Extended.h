@@ -115,7 +115,7 @@ public:
 
 #if SW_SOFT_EXTENDED
 #define SW_EXTENDED_BINARY(op, fn)                                                                 \
-    friend constexpr Extended operator op(Extended a, Extended b)                                  \
+    friend SW_SOFT_INLINE constexpr Extended operator op(Extended a, Extended b)                   \
     {                                                                                              \
         Extended r;                                                                                \
         r.b_ = soft::fn(a.b_, b.b_);                                                               \

@@ -323,6 +323,13 @@ SW_SOFT_INLINE constexpr Bits AddNormal(Bits a, Bits b)
 SW_SOFT_OUT_OF_LINE constexpr Bits AddSpecial(Bits a, Bits b)
 {
     const Class ca = Classify(a), cb = Classify(b);
+    // A normal value plus a zero is that value (the model adds omega = 0).
+    if (cb == Class::Zero && ExpOf(a) != 0 && ca == Class::Finite) {
+        return a;
+    }
+    if (ca == Class::Zero && ExpOf(b) != 0 && cb == Class::Finite) {
+        return b;
+    }
     if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
         return NaNResult(a, b, ca, cb);
     }
