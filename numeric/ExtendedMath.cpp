@@ -59,19 +59,29 @@ struct Pair
     X Hi, Lo;
 };
 
-// s + e = a + b exactly.
-inline Pair TwoSum(X a, X b)
-{
-    const X s = a + b;
-    const X bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// The same when |a| >= |b| (or a is zero).
+// s + e = a + b exactly, when |a| >= |b| (or a is zero).
 inline Pair FastTwoSum(X a, X b)
 {
     const X s = a + b;
     return {s, b - (s - a)};
+}
+
+// s + e = a + b exactly, for finite a and b. The pair is unique: s the
+// rounded sum, e its rounding error (+0 when the sum is exact). With the
+// software back end two non-zero operands take Dekker's three operations
+// with the larger one first, which give that same pair (the x87 unit is
+// faster with Knuth's six than with the comparisons); Knuth's six are left
+// for zeros, where the two would differ in the sign of a zero e.
+inline Pair TwoSum(X a, X b)
+{
+#if SW_SOFT_EXTENDED
+    if (a != X() && b != X()) {
+        return Abs(a) >= Abs(b) ? FastTwoSum(a, b) : FastTwoSum(b, a);
+    }
+#endif
+    const X s = a + b;
+    const X bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // x = k pi/2 + (Hi + Lo), |Hi + Lo| <= pi/4 (and a hair), Quadrant = k mod 4.
@@ -86,14 +96,26 @@ inline Reduced ReduceHalfPi(X x)
     if (Abs(x) <= QuarterPi) {
         return {x, X(), 0};
     }
-    const X k = (x * TwoOverPi + RoundingMagic) - RoundingMagic;
-    const int quadrant = static_cast<int>(k.ToInt64() & 3);
+    const X y = x * TwoOverPi;
     Pair r;
+    int quadrant = 0;
     if (Abs(x) < X(128)) {
+#if SW_SOFT_EXTENDED
+        // k = y rounded to an integer, ties to even (+0 for a zero), as the
+        // rounding constant gives it (|y| < 82), without its two additions.
+        const int32_t n = y.RoundToInt32();
+        const X k(n);
+        quadrant = n & 3;
+#else
+        const X k = (y + RoundingMagic) - RoundingMagic;
+        quadrant = static_cast<int>(k.ToInt64() & 3);
+#endif
         const X t = x - k * HalfPi57a; // exact
         r = TwoSum(t, -(k * HalfPi57b));
         r.Lo = r.Lo - k * HalfPi57c;
     } else {
+        const X k = (y + RoundingMagic) - RoundingMagic;
+        quadrant = static_cast<int>(k.ToInt64() & 3);
         const X t = x - k * HalfPi40a; // exact for |k| < 2^24
         r = TwoSum(t, -(k * HalfPi40b));
         const Pair c = TwoSum(r.Hi, -(k * HalfPi40c));
