@@ -1,12 +1,15 @@
 // The model step at the slowest period (120 days, 31 104 samples) with the
 // software back end, timed in a plain program without the benchmark
 // library: for a WebAssembly build (emscripten, run under node) to set
-// beside the native bench_model. Prints milliseconds per step, the median
-// of several rounds.
+// beside the native bench_model. Prints milliseconds per step, the fastest
+// and the median of seven rounds (the fastest is the least disturbed by
+// other work on a busy machine).
 //
-//   emcc -O2 -std=c++20 -DSW_SOFT_EXTENDED=1 -I. bench/wasm_model_step.cpp \
-//        numeric/ExtendedMath.cpp catalogue/*.cpp model/*.cpp -o step.js
-//   node --no-experimental-fetch step.js
+//   emcc -O2 -std=c++20 -DSW_SOFT_EXTENDED=1 -I. -o step.js
+//        bench/wasm_model_step.cpp numeric/ExtendedMath.cpp catalogue/*.cpp model/*.cpp
+//   NODE_PATH=/usr/share/nodejs node --no-experimental-fetch step.js
+// (with -DSTERNWIPPE_NO_INT128 for the 32-bit halves instead of the
+// compiler's 128-bit integer, which WebAssembly computes by library calls)
 #include "catalogue/MeasurementData.h"
 #include "catalogue/PlanetCatalogue.h"
 #include "model/OrbitModel.h"
@@ -37,7 +40,7 @@ int main()
     for (const Case& c : cases) {
         model->Recompute(c.Sliders, p, *set, "."); // warm-up (the engine compiles hot code late)
         std::vector<double> rounds;
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 7; ++round) {
             constexpr int Steps = 10;
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < Steps; ++i) {
@@ -48,8 +51,10 @@ int main()
             rounds.push_back(d.count() / Steps);
         }
         std::sort(rounds.begin(), rounds.end());
-        std::printf("%-28s %8.2f ms per step (median of 5), %d samples, Edit5 %s\n", c.Name,
-                    rounds[2], model->Curve.Count, model->CurveReadouts.Edit5.c_str());
+        std::printf("%-28s %8.2f ms per step (fastest), %8.2f ms (median of 7), %d samples, "
+                    "Edit5 %s\n",
+                    c.Name, rounds[0], rounds[3], model->Curve.Count,
+                    model->CurveReadouts.Edit5.c_str());
     }
     return 0;
 }
