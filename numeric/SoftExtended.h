@@ -195,7 +195,7 @@ SW_SOFT_INLINE constexpr uint64_t RoundsUp(uint64_t sig0, uint64_t sig1)
 // Rounds sig0 + sig1 / 2^64 (sig0 normalised, exp the biased exponent, which
 // may lie outside 1 .. 32766) to the format: subnormal below, infinity above.
 SW_SOFT_OUT_OF_LINE constexpr Bits RoundPackSubnormal(bool sign, int32_t exp, uint64_t sig0,
-                                                     uint64_t sig1)
+                                                      uint64_t sig1)
 {
     ShiftRightJam(sig0, sig1, 1 - exp);
     sig0 += RoundsUp(sig0, sig1); // cannot carry out: sig0 < 2^63 after a shift of 1 or more
@@ -222,7 +222,8 @@ SW_SOFT_INLINE constexpr Bits RoundPack(bool sign, int32_t exp, uint64_t sig0, u
 // common case, which skips classification and normalisation.
 SW_SOFT_INLINE constexpr bool BothNormal(Bits a, Bits b)
 {
-    const uint32_t ea = static_cast<uint32_t>(ExpOf(a)) - 1, eb = static_cast<uint32_t>(ExpOf(b)) - 1;
+    const uint32_t ea = static_cast<uint32_t>(ExpOf(a)) - 1,
+                   eb = static_cast<uint32_t>(ExpOf(b)) - 1;
     constexpr uint32_t span = MaxExp - 1;
     return ((ea < span) & (eb < span) & ((a.Sig & b.Sig) >> 63)) != 0;
 }
@@ -414,8 +415,8 @@ SW_SOFT_INLINE constexpr Bits Mul(Bits a, Bits b)
         const uint64_t top = p.Hi >> 63, left = 1 - top;
         const uint64_t hi = (p.Hi << left) | ((p.Lo >> 63) & left);
         const uint64_t lo = p.Lo << left;
-        return RoundPack(SignOf(a) != SignOf(b), ExpOf(a) + ExpOf(b) - Bias + static_cast<int32_t>(top),
-                         hi, lo);
+        return RoundPack(SignOf(a) != SignOf(b),
+                         ExpOf(a) + ExpOf(b) - Bias + static_cast<int32_t>(top), hi, lo);
     }
     return MulSpecial(a, b);
 }

@@ -219,9 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainLoopCase{"SlightlyEccentric", {1, 0, 4000, 1000, 0}},
                     // Outside the slider ranges: the phase runs backwards.
                     PlainLoopCase{"CircularNegativePeriod", {0, 0, -4000, 1000, 0}}),
-    [](const testing::TestParamInfo<PlainLoopCase>& info) {
-        return std::string(info.param.Name);
-    });
+    [](const testing::TestParamInfo<PlainLoopCase>& info) { return std::string(info.param.Name); });
 
 // The model's synthesis (x87 cosine, hoisted e cos omega) gives exactly the
 // curve table of the plain synthesis with the library's cosl.

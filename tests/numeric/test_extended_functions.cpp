@@ -133,7 +133,8 @@ TEST_P(FunctionBits, SameAsRecorded)
 uint16_t AngleExponent(uint64_t r, int i)
 {
     // 2^-40 .. 2^30, most of them the model's angles below 32.
-    return static_cast<uint16_t>(i % 2 == 0 ? 0x3FFF - 3 + (r >> 16) % 8 : 0x3FFF - 40 + (r >> 16) % 71);
+    return static_cast<uint16_t>(i % 2 == 0 ? 0x3FFF - 3 + (r >> 16) % 8
+                                            : 0x3FFF - 40 + (r >> 16) % 71);
 }
 uint16_t ExpExponent(uint64_t r, int)
 {
@@ -159,8 +160,8 @@ TEST(CosineCache, SameBitsAsCosOnEveryCall)
 {
     const Extended x = Extended(7) / Extended(3);
     const Extended next = Extended::FromBits(x.Bits().SignExponent, x.Bits().Significand + 1);
-    const Extended arguments[] = {Extended(0), Extended(0),  -Extended(0), x,   x,   next, x,
-                                  NaN,         NaN,          -NaN,         Inf, HalfPi};
+    const Extended arguments[] = {Extended(0), Extended(0), -Extended(0), x,    x,   next,
+                                  x,           NaN,         NaN,          -NaN, Inf, HalfPi};
     sw::CosineCache cos;
     for (const Extended a : arguments) {
         const ExtendedBits b = a.Bits();

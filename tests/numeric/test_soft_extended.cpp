@@ -227,12 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"Distance66", {One | 1, 0x3FFF}, {One, 0x3FFF - 66}},
         // Exponent distances where the aligned operand crosses a word.
         EdgeCase{"Distance64Subtract", {One, 0x3FFF}, {One | 1, 0x8000 | (0x3FFF - 64)}},
-        EdgeCase{"Distance127Subtract",
-                 {One, 0x3FFF},
-                 {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 127)}},
-        EdgeCase{"Distance128Subtract",
-                 {One, 0x3FFF},
-                 {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 128)}},
+        EdgeCase{
+            "Distance127Subtract", {One, 0x3FFF}, {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 127)}},
+        EdgeCase{
+            "Distance128Subtract", {One, 0x3FFF}, {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 128)}},
         // The sum carries out of the top bit and the rounding into the next binade.
         EdgeCase{"CarryThenRoundIntoNextBinade",
                  {0xFFFFFFFFFFFFFFFFull, 0x3FFF},
