@@ -6,6 +6,14 @@ namespace {
 
 using X = Extended;
 
+// The steps of Cos and Sin inlined into them: no values passed through
+// memory between the steps (an x87 value goes through the stack).
+#if defined(__GNUC__)
+#define SW_STEP inline __attribute__((always_inline))
+#else
+#define SW_STEP inline
+#endif
+
 constexpr X FromSoft(soft::Bits b)
 {
     return X::FromBits(b.SignExp, b.Sig);
@@ -60,7 +68,7 @@ struct Pair
 };
 
 // s + e = a + b exactly, when |a| >= |b| (or a is zero).
-inline Pair FastTwoSum(X a, X b)
+SW_STEP Pair FastTwoSum(X a, X b)
 {
     const X s = a + b;
     return {s, b - (s - a)};
@@ -72,7 +80,7 @@ inline Pair FastTwoSum(X a, X b)
 // with the larger one first, which give that same pair (the x87 unit is
 // faster with Knuth's six than with the comparisons); Knuth's six are left
 // for zeros, where the two would differ in the sign of a zero e.
-inline Pair TwoSum(X a, X b)
+SW_STEP Pair TwoSum(X a, X b)
 {
 #if SW_SOFT_EXTENDED
     if (a != X() && b != X()) {
@@ -91,7 +99,7 @@ struct Reduced
     int Quadrant;
 };
 
-inline Reduced ReduceHalfPi(X x)
+SW_STEP Reduced ReduceHalfPi(X x)
 {
     if (Abs(x) <= QuarterPi) {
         return {x, X(), 0};
@@ -127,7 +135,7 @@ inline Reduced ReduceHalfPi(X x)
 
 // cos(h + l) for |h + l| <= pi/4:
 //   1 - z/2 + z^2 (1/4! - z/6! + ... + z^7/18!),  z = h^2, less h l
-inline X CosKernel(X h, X l)
+SW_STEP X CosKernel(X h, X l)
 {
     constexpr X C4 = InverseFactorial(4, false), C6 = InverseFactorial(6, true),
                 C8 = InverseFactorial(8, false), C10 = InverseFactorial(10, true),
@@ -146,7 +154,7 @@ inline X CosKernel(X h, X l)
 
 // sin(h + l) for |h + l| <= pi/4:
 //   h + l - h^3/3! + h^5 (1/5! - z/7! + ... - z^7/19!) - z l / 2
-inline X SinKernel(X h, X l)
+SW_STEP X SinKernel(X h, X l)
 {
     constexpr X S3 = InverseFactorial(3, false), S5 = InverseFactorial(5, false),
                 S7 = InverseFactorial(7, true), S9 = InverseFactorial(9, false),
@@ -161,7 +169,7 @@ inline X SinKernel(X h, X l)
     return h - ((z * (X(0.5) * l - v * p) - l) + v * S3);
 }
 
-inline bool Reducible(X x)
+SW_STEP bool Reducible(X x)
 {
     return Abs(x) < TrigArgumentBound;
 }
