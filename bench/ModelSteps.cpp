@@ -25,9 +25,13 @@ struct Setting
     sw::SliderPositions Sliders;
 };
 
+// The slowest period (120 days, 31 104 samples) with e = 0 and e = 0.9, and
+// the periastron angle 0 and 90 degrees.
 constexpr Setting Settings[] = {{"Kepler5bDefaults", 0, {0, 0, 4000, 1000, 0}},
                                 {"Period120dCircular", 0, {0, 0, 120000, 1000, 0}},
-                                {"Period120dE09", 0, {900, 0, 120000, 1000, 0}}};
+                                {"Period120dE09", 0, {900, 0, 120000, 1000, 0}},
+                                {"Period120dCircularOmega90", 0, {0, 900, 120000, 1000, 0}},
+                                {"Period120dE09Omega90", 0, {900, 900, 120000, 1000, 0}}};
 
 void ModelStep(benchmark::State& state, Setting s)
 {

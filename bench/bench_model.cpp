@@ -1,5 +1,6 @@
 // The model step (parameters, curve table, fit and readout texts) with each
-// back end of the number type (ModelSteps.cpp, linked once per back end)
+// back end of the number type (ModelSteps.cpp, linked once per back end: x87,
+// software, software without unsigned __int128)
 // against the plain synthesis in long double with the standard library's cosl.
 #include "catalogue/MeasurementData.h"
 #include "catalogue/PlanetCatalogue.h"
@@ -22,6 +23,8 @@ struct Setting
 constexpr Setting Kepler5bDefaults{0, {0, 0, 4000, 1000, 0}};
 constexpr Setting Slowest{0, {0, 0, 120000, 1000, 0}};
 constexpr Setting SlowestEccentric{0, {900, 0, 120000, 1000, 0}};
+constexpr Setting SlowestOmega90{0, {0, 900, 120000, 1000, 0}};
+constexpr Setting SlowestEccentricOmega90{0, {900, 900, 120000, 1000, 0}};
 
 // Baseline: the same integration written plainly with cosl, plus the fit.
 void PlainStep(benchmark::State& state, Setting s)
@@ -53,6 +56,10 @@ void CosLibrary(benchmark::State& state)
 BENCHMARK_CAPTURE(PlainStep, Kepler5bDefaults, Kepler5bDefaults)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainStep, Period120dCircular, Slowest)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainStep, Period120dE09, SlowestEccentric)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainStep, Period120dCircularOmega90, SlowestOmega90)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainStep, Period120dE09Omega90, SlowestEccentricOmega90)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(CosLibrary);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "OrbitModel.h"
 
 #include "DiagramFrame.h"
+#include "numeric/CosineCache.h"
 #include "numeric/ExtendedMath.h"
 #include "FitEvaluator.h"
 #include "ReadoutFormat.h"
@@ -61,6 +62,17 @@ template <typename Sink> void OrbitModel::Integrate(const PlanetProfile& entry, 
     const L timeSpan(TimeSpan);
     const L offset = Parameters.TimeOffset;
     const L eCosOmega = e * Cos(omega); // the same value on every pass
+    // Work whose result is known bit for bit is not repeated:
+    // - With omega = 0, phi + omega is phi, so Cos(phi) of one pass has the
+    //   argument of Cos(phi + omega) of the pass before; the cache keyed on
+    //   the argument's bits returns that result.
+    // - With e = 0 (+0 or -0), e * cos phi is a zero for every finite
+    //   cosine (|phi| below the trigonometric bound, not NaN) and
+    //   1 + e * cos phi is exactly 1; the step (1 * 1 * n) * TimeStep is
+    //   then the same product on every pass.
+    CosineCache cos;
+    const bool circular = e == 0;
+    const L circularStep = L(1) * L(1) * n * TimeStep;
     L phi = Integration.TrueAnomaly;
     L elapsed = Integration.ElapsedTime;
     L step = 0;
@@ -68,10 +80,14 @@ template <typename Sink> void OrbitModel::Integrate(const PlanetProfile& entry, 
     int32_t count = 0;
     do {
         ++count;
-        const L c = 1 + e * Cos(phi);
-        step = c * c * n * TimeStep;
+        if (circular && Abs(phi) < TrigArgumentBound) {
+            step = circularStep;
+        } else {
+            const L c = 1 + e * cos(phi);
+            step = c * c * n * TimeStep;
+        }
         phi = phi + step;
-        v = K * (Cos(phi + omega) + eCosOmega);
+        v = K * (cos(phi + omega) + eCosOmega);
         elapsed = elapsed + TimeStep;
         const int32_t X = Round((offset + elapsed) * 700 / timeSpan);
         const int32_t Y = DiagramFrame::ZeroLine - Round(scale * v);

@@ -12,7 +12,11 @@
 #endif
 #endif
 
-#if SW_SOFT_EXTENDED
+#if SW_SOFT_EXTENDED && defined(STERNWIPPE_NO_INT128)
+// The software back end with the 32-bit fallback of the 128-bit helpers
+// forced (numeric/Wide128.h), for a benchmark that holds it beside the others.
+#define SW_BACKEND_NAMESPACE software_extended_no_int128
+#elif SW_SOFT_EXTENDED
 #define SW_BACKEND_NAMESPACE software_extended
 #else
 #define SW_BACKEND_NAMESPACE x87_extended

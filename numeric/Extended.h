@@ -115,7 +115,7 @@ public:
 
 #if SW_SOFT_EXTENDED
 #define SW_EXTENDED_BINARY(op, fn)                                                                 \
-    friend constexpr Extended operator op(Extended a, Extended b)                                  \
+    friend SW_SOFT_INLINE constexpr Extended operator op(Extended a, Extended b)                   \
     {                                                                                              \
         Extended r;                                                                                \
         r.b_ = soft::fn(a.b_, b.b_);                                                               \
@@ -265,10 +265,16 @@ constexpr bool IsFinite(Extended x)
 {
     return (x.Bits().SignExponent & 0x7FFF) != 0x7FFF;
 }
+// Clears the sign bit (also of zeros and NaNs), as the x87 unit's fabs.
 constexpr Extended Abs(Extended x)
 {
+#if SW_SOFT_EXTENDED
     const ExtendedBits b = x.Bits();
     return Extended::FromBits(static_cast<uint16_t>(b.SignExponent & 0x7FFF), b.Significand);
+#else
+    // In the register (fabs), without a round trip through memory.
+    return __builtin_signbit(x.Native()) ? -x : x;
+#endif
 }
 
 inline int64_t Extended::ToInt64() const

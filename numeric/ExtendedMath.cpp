@@ -6,6 +6,14 @@ namespace {
 
 using X = Extended;
 
+// The steps of Cos and Sin inlined into them: no values passed through
+// memory between the steps (an x87 value goes through the stack).
+#if defined(__GNUC__)
+#define SW_STEP inline __attribute__((always_inline))
+#else
+#define SW_STEP inline
+#endif
+
 constexpr X FromSoft(soft::Bits b)
 {
     return X::FromBits(b.SignExp, b.Sig);
@@ -59,19 +67,29 @@ struct Pair
     X Hi, Lo;
 };
 
-// s + e = a + b exactly.
-inline Pair TwoSum(X a, X b)
-{
-    const X s = a + b;
-    const X bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// The same when |a| >= |b| (or a is zero).
-inline Pair FastTwoSum(X a, X b)
+// s + e = a + b exactly, when |a| >= |b| (or a is zero).
+SW_STEP Pair FastTwoSum(X a, X b)
 {
     const X s = a + b;
     return {s, b - (s - a)};
+}
+
+// s + e = a + b exactly, for finite a and b. The pair is unique: s the
+// rounded sum, e its rounding error (+0 when the sum is exact). With the
+// software back end two non-zero operands take Dekker's three operations
+// with the larger one first, which give that same pair (the x87 unit is
+// faster with Knuth's six than with the comparisons); Knuth's six are left
+// for zeros, where the two would differ in the sign of a zero e.
+SW_STEP Pair TwoSum(X a, X b)
+{
+#if SW_SOFT_EXTENDED
+    if (a != X() && b != X()) {
+        return Abs(a) >= Abs(b) ? FastTwoSum(a, b) : FastTwoSum(b, a);
+    }
+#endif
+    const X s = a + b;
+    const X bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
 }
 
 // x = k pi/2 + (Hi + Lo), |Hi + Lo| <= pi/4 (and a hair), Quadrant = k mod 4.
@@ -81,19 +99,31 @@ struct Reduced
     int Quadrant;
 };
 
-inline Reduced ReduceHalfPi(X x)
+SW_STEP Reduced ReduceHalfPi(X x)
 {
     if (Abs(x) <= QuarterPi) {
         return {x, X(), 0};
     }
-    const X k = (x * TwoOverPi + RoundingMagic) - RoundingMagic;
-    const int quadrant = static_cast<int>(k.ToInt64() & 3);
+    const X y = x * TwoOverPi;
     Pair r;
+    int quadrant = 0;
     if (Abs(x) < X(128)) {
+#if SW_SOFT_EXTENDED
+        // k = y rounded to an integer, ties to even (+0 for a zero), as the
+        // rounding constant gives it (|y| < 82), without its two additions.
+        const int32_t n = y.RoundToInt32();
+        const X k(n);
+        quadrant = n & 3;
+#else
+        const X k = (y + RoundingMagic) - RoundingMagic;
+        quadrant = static_cast<int>(k.ToInt64() & 3);
+#endif
         const X t = x - k * HalfPi57a; // exact
         r = TwoSum(t, -(k * HalfPi57b));
         r.Lo = r.Lo - k * HalfPi57c;
     } else {
+        const X k = (y + RoundingMagic) - RoundingMagic;
+        quadrant = static_cast<int>(k.ToInt64() & 3);
         const X t = x - k * HalfPi40a; // exact for |k| < 2^24
         r = TwoSum(t, -(k * HalfPi40b));
         const Pair c = TwoSum(r.Hi, -(k * HalfPi40c));
@@ -105,7 +135,7 @@ inline Reduced ReduceHalfPi(X x)
 
 // cos(h + l) for |h + l| <= pi/4:
 //   1 - z/2 + z^2 (1/4! - z/6! + ... + z^7/18!),  z = h^2, less h l
-inline X CosKernel(X h, X l)
+SW_STEP X CosKernel(X h, X l)
 {
     constexpr X C4 = InverseFactorial(4, false), C6 = InverseFactorial(6, true),
                 C8 = InverseFactorial(8, false), C10 = InverseFactorial(10, true),
@@ -124,7 +154,7 @@ inline X CosKernel(X h, X l)
 
 // sin(h + l) for |h + l| <= pi/4:
 //   h + l - h^3/3! + h^5 (1/5! - z/7! + ... - z^7/19!) - z l / 2
-inline X SinKernel(X h, X l)
+SW_STEP X SinKernel(X h, X l)
 {
     constexpr X S3 = InverseFactorial(3, false), S5 = InverseFactorial(5, false),
                 S7 = InverseFactorial(7, true), S9 = InverseFactorial(9, false),
@@ -139,10 +169,10 @@ inline X SinKernel(X h, X l)
     return h - ((z * (X(0.5) * l - v * p) - l) + v * S3);
 }
 
-inline bool Reducible(X x)
+SW_STEP bool Reducible(X x)
 {
-    return Abs(x) < X::FromBits(0x403E, 0x8000000000000000ull);
-} // 2^63
+    return Abs(x) < TrigArgumentBound;
+}
 
 } // namespace
 

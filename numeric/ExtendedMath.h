@@ -20,6 +20,10 @@ inline namespace SW_BACKEND_NAMESPACE {
 
 Extended Cos(Extended x);
 Extended Sin(Extended x);
+
+// Cos and Sin give a finite value in [-1, 1] exactly for |x| below this
+// bound, 2^63 (and NaN otherwise).
+inline constexpr Extended TrigArgumentBound = Extended::FromBits(0x403E, 0x8000000000000000ull);
 Extended Exp(Extended x);
 Extended Log(Extended x);
 

@@ -21,6 +21,17 @@
 #include <bit>
 #include <cstdint>
 
+// The common case of every operation (normal operands) is inlined into the
+// caller; the rest (zeros, subnormals, infinities, NaNs, unsupported
+// encodings) stays out of line, so that the inlined code stays small.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define SW_SOFT_INLINE __forceinline
+#define SW_SOFT_OUT_OF_LINE __declspec(noinline)
+#else
+#define SW_SOFT_INLINE inline __attribute__((always_inline))
+#define SW_SOFT_OUT_OF_LINE __attribute__((noinline))
+#endif
+
 namespace sw::soft {
 inline namespace SW_WIDE_VARIANT {
 
@@ -35,6 +46,18 @@ inline constexpr int32_t MaxExp = 0x7FFF;
 inline constexpr uint64_t TopBit = 0x8000000000000000ull;
 inline constexpr uint64_t QuietBit = 0x4000000000000000ull;
 inline constexpr Bits DefaultNaN{0xC000000000000000ull, 0xFFFF};
+
+// std::bit_cast where the standard library has it; the compiler's builtin
+// (GCC, Clang) where it does not (emscripten's libc++ of Debian 12).
+template <typename To, typename From> constexpr To BitCast(const From& from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
 
 constexpr Bits Pack(bool sign, int32_t exp, uint64_t sig)
 {
@@ -161,30 +184,48 @@ constexpr void ShiftRightJam(uint64_t& hi, uint64_t& lo, int32_t n)
     }
 }
 
+// 1 when sig0 + sig1 / 2^64 rounds up to sig0 + 1 (to nearest, ties to
+// even): sig1 above one half, or exactly one half with sig0 odd. No branch:
+// the rounding bits are data and would be mispredicted half the time.
+SW_SOFT_INLINE constexpr uint64_t RoundsUp(uint64_t sig0, uint64_t sig1)
+{
+    return (sig1 >> 63) & (static_cast<uint64_t>((sig1 << 1) != 0) | (sig0 & 1));
+}
+
 // Rounds sig0 + sig1 / 2^64 (sig0 normalised, exp the biased exponent, which
 // may lie outside 1 .. 32766) to the format: subnormal below, infinity above.
-constexpr Bits RoundPack(bool sign, int32_t exp, uint64_t sig0, uint64_t sig1)
+SW_SOFT_OUT_OF_LINE constexpr Bits RoundPackSubnormal(bool sign, int32_t exp, uint64_t sig0,
+                                                      uint64_t sig1)
 {
-    if (exp <= 0) {
-        ShiftRightJam(sig0, sig1, 1 - exp);
-        const bool up = sig1 > TopBit || (sig1 == TopBit && (sig0 & 1));
-        if (up) {
-            ++sig0; // cannot carry out: sig0 < 2^63 after a shift of 1 or more
-        }
-        return Pack(sign, (sig0 & TopBit) ? 1 : 0, sig0);
+    ShiftRightJam(sig0, sig1, 1 - exp);
+    sig0 += RoundsUp(sig0, sig1); // cannot carry out: sig0 < 2^63 after a shift of 1 or more
+    return Pack(sign, (sig0 & TopBit) ? 1 : 0, sig0);
+}
+
+SW_SOFT_INLINE constexpr Bits RoundPack(bool sign, int32_t exp, uint64_t sig0, uint64_t sig1)
+{
+    if (exp <= 0) [[unlikely]] {
+        return RoundPackSubnormal(sign, exp, sig0, sig1);
     }
-    const bool up = sig1 > TopBit || (sig1 == TopBit && (sig0 & 1));
-    if (up) {
-        ++sig0;
-        if (sig0 == 0) {
-            sig0 = TopBit;
-            ++exp;
-        }
-    }
-    if (exp >= MaxExp) {
+    // All ones rounded up: 2^64, the significand 2^63 one binade higher.
+    const uint64_t rounded = sig0 + RoundsUp(sig0, sig1);
+    const uint64_t carry = rounded == 0 ? 1 : 0;
+    sig0 = rounded | (carry << 63);
+    exp += static_cast<int32_t>(carry);
+    if (exp >= MaxExp) [[unlikely]] {
         return Infinity(sign);
     }
     return Pack(sign, exp, sig0);
+}
+
+// Both operands normal (exponent field 1 .. 32766, integer bit set): the
+// common case, which skips classification and normalisation.
+SW_SOFT_INLINE constexpr bool BothNormal(Bits a, Bits b)
+{
+    const uint32_t ea = static_cast<uint32_t>(ExpOf(a)) - 1,
+                   eb = static_cast<uint32_t>(ExpOf(b)) - 1;
+    constexpr uint32_t span = MaxExp - 1;
+    return ((ea < span) & (eb < span) & ((a.Sig & b.Sig) >> 63)) != 0;
 }
 
 // --- addition and subtraction ------------------------------------------------
@@ -228,9 +269,68 @@ constexpr Bits AddFinite(Unpacked a, Unpacked b)
     return RoundPack(a.Sign, exp, hi, lo);
 }
 
-constexpr Bits Add(Bits a, Bits b)
+// a + b for two normal operands: the same steps as AddFinite with the
+// significands' top bits known to be set.
+SW_SOFT_INLINE constexpr Bits AddNormal(Bits a, Bits b)
+{
+    int32_t ea = ExpOf(a), eb = ExpOf(b);
+    uint64_t sa = a.Sig, sb = b.Sig;
+    bool sign = SignOf(a);
+    const bool subtract = ((a.SignExp ^ b.SignExp) & 0x8000) != 0;
+    // |a| >= |b| from here on; the result has the sign of the larger.
+    if (ea < eb || (ea == eb && sa < sb)) {
+        const int32_t te = ea;
+        ea = eb;
+        eb = te;
+        const uint64_t ts = sa;
+        sa = sb;
+        sb = ts;
+        sign = SignOf(b);
+    }
+    // b's significand aligned to a's: hi:lo = sb * 2^(64 - d), the bits
+    // beyond 128 or-ed into the lowest bit.
+    const int32_t d = ea - eb;
+    uint64_t hi = 0, lo = 1;
+    if (d < 64) {
+        hi = sb >> d;
+        lo = (sb << (63 - d)) << 1;
+    } else if (d < 128) {
+        lo = (sb >> (d - 64)) | static_cast<uint64_t>(((sb << (127 - d)) << 1) != 0);
+    }
+    if (!subtract) {
+        uint64_t sum = sa + hi;
+        // A carry out of the top bit: one place to the right, jammed.
+        const uint64_t carry = sum < sa ? 1 : 0;
+        lo = (lo >> carry) | (lo & carry) | ((sum & carry) << 63);
+        sum = (sum >> carry) | (carry << 63);
+        return RoundPack(sign, ea + static_cast<int32_t>(carry), sum, lo);
+    }
+    if (d == 0 && sa == sb) {
+        return Zero(false); // x - x is +0 when rounding to nearest
+    }
+    uint64_t dlo = 0 - lo;
+    uint64_t dhi = sa - hi - (lo != 0 ? 1 : 0);
+    const int shift = dhi != 0 ? std::countl_zero(dhi) : 64 + std::countl_zero(dlo);
+    if (shift >= 64) {
+        dhi = dlo << (shift - 64);
+        dlo = 0;
+    } else {
+        dhi = (dhi << shift) | ((dlo >> 1) >> (63 - shift));
+        dlo <<= shift;
+    }
+    return RoundPack(sign, ea - shift, dhi, dlo);
+}
+
+SW_SOFT_OUT_OF_LINE constexpr Bits AddSpecial(Bits a, Bits b)
 {
     const Class ca = Classify(a), cb = Classify(b);
+    // A normal value plus a zero is that value (the model adds omega = 0).
+    if (cb == Class::Zero && ExpOf(a) != 0 && ca == Class::Finite) {
+        return a;
+    }
+    if (ca == Class::Zero && ExpOf(b) != 0 && cb == Class::Finite) {
+        return b;
+    }
     if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
         return NaNResult(a, b, ca, cb);
     }
@@ -254,26 +354,37 @@ constexpr Bits Add(Bits a, Bits b)
     return AddFinite(Normalise(a), Normalise(b));
 }
 
+SW_SOFT_INLINE constexpr Bits Add(Bits a, Bits b)
+{
+    if (BothNormal(a, b)) [[likely]] {
+        return AddNormal(a, b);
+    }
+    return AddSpecial(a, b);
+}
+
 constexpr Bits Negate(Bits a)
 {
     return {a.Sig, static_cast<uint16_t>(a.SignExp ^ 0x8000)};
 }
 
-constexpr Bits Sub(Bits a, Bits b)
+SW_SOFT_INLINE constexpr Bits Sub(Bits a, Bits b)
 {
+    if (BothNormal(a, b)) [[likely]] {
+        return AddNormal(a, Negate(b));
+    }
     // A NaN keeps its sign through a subtraction.
-    return Add(a, Classify(b) == Class::NaN ? b : Negate(b));
+    return AddSpecial(a, Classify(b) == Class::NaN ? b : Negate(b));
 }
 
 // --- multiplication, division, square root ---------------------------------
 
-constexpr Bits Mul(Bits a, Bits b)
+SW_SOFT_OUT_OF_LINE constexpr Bits MulSpecial(Bits a, Bits b)
 {
+    const bool sign = SignOf(a) != SignOf(b);
     const Class ca = Classify(a), cb = Classify(b);
     if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
         return NaNResult(a, b, ca, cb);
     }
-    const bool sign = SignOf(a) != SignOf(b);
     if (ca == Class::Infinity || cb == Class::Infinity) {
         if (ca == Class::Zero || cb == Class::Zero) {
             return DefaultNaN;
@@ -295,24 +406,41 @@ constexpr Bits Mul(Bits a, Bits b)
     return RoundPack(sign, exp, hi, lo);
 }
 
+SW_SOFT_INLINE constexpr Bits Mul(Bits a, Bits b)
+{
+    if (BothNormal(a, b)) [[likely]] {
+        // The product of two significands in [2^63, 2^64) lies in [2^126,
+        // 2^128): one place to the left when its top bit is clear.
+        const wide::U128 p = wide::Mul64(a.Sig, b.Sig);
+        const uint64_t top = p.Hi >> 63, left = 1 - top;
+        const uint64_t hi = (p.Hi << left) | ((p.Lo >> 63) & left);
+        const uint64_t lo = p.Lo << left;
+        return RoundPack(SignOf(a) != SignOf(b),
+                         ExpOf(a) + ExpOf(b) - Bias + static_cast<int32_t>(top), hi, lo);
+    }
+    return MulSpecial(a, b);
+}
+
 constexpr Bits Div(Bits a, Bits b)
 {
-    const Class ca = Classify(a), cb = Classify(b);
-    if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
-        return NaNResult(a, b, ca, cb);
-    }
     const bool sign = SignOf(a) != SignOf(b);
-    if (ca == Class::Infinity) {
-        return cb == Class::Infinity ? DefaultNaN : Infinity(sign);
-    }
-    if (cb == Class::Infinity) {
-        return Zero(sign);
-    }
-    if (cb == Class::Zero) {
-        return ca == Class::Zero ? DefaultNaN : Infinity(sign);
-    }
-    if (ca == Class::Zero) {
-        return Zero(sign);
+    if (!BothNormal(a, b)) [[unlikely]] {
+        const Class ca = Classify(a), cb = Classify(b);
+        if (IsNaNOrUnsupported(ca) || IsNaNOrUnsupported(cb)) {
+            return NaNResult(a, b, ca, cb);
+        }
+        if (ca == Class::Infinity) {
+            return cb == Class::Infinity ? DefaultNaN : Infinity(sign);
+        }
+        if (cb == Class::Infinity) {
+            return Zero(sign);
+        }
+        if (cb == Class::Zero) {
+            return ca == Class::Zero ? DefaultNaN : Infinity(sign);
+        }
+        if (ca == Class::Zero) {
+            return Zero(sign);
+        }
     }
     const Unpacked ua = Normalise(a), ub = Normalise(b);
     int32_t exp = ua.Exp - ub.Exp + Bias;
@@ -398,7 +526,7 @@ enum class Order
     Unordered
 };
 
-constexpr Order Compare(Bits a, Bits b)
+SW_SOFT_OUT_OF_LINE constexpr Order CompareSpecial(Bits a, Bits b)
 {
     const Class ca = Classify(a), cb = Classify(b);
     if (ca == Class::NaN || cb == Class::NaN || ca == Class::Unsupported ||
@@ -443,6 +571,24 @@ constexpr Order Compare(Bits a, Bits b)
     return magnitude;
 }
 
+SW_SOFT_INLINE constexpr Order Compare(Bits a, Bits b)
+{
+    if (BothNormal(a, b)) [[likely]] {
+        // No zeros among normals: the signs decide, else the magnitudes
+        // (exponent, then significand), reversed for negative values.
+        const bool na = SignOf(a);
+        if (na != SignOf(b)) {
+            return na ? Order::Less : Order::Greater;
+        }
+        if (a.SignExp == b.SignExp && a.Sig == b.Sig) {
+            return Order::Equal;
+        }
+        const bool smaller = a.SignExp < b.SignExp || (a.SignExp == b.SignExp && a.Sig < b.Sig);
+        return smaller != na ? Order::Less : Order::Greater;
+    }
+    return CompareSpecial(a, b);
+}
+
 // --- conversions -----------------------------------------------------------
 
 constexpr Bits FromInt64(int64_t v)
@@ -467,7 +613,7 @@ constexpr Bits FromUint64(uint64_t m)
 
 constexpr Bits FromDouble(double d)
 {
-    const uint64_t u = std::bit_cast<uint64_t>(d);
+    const uint64_t u = BitCast<uint64_t>(d);
     const bool sign = (u >> 63) != 0;
     const int32_t e = static_cast<int32_t>((u >> 52) & 0x7FF);
     const uint64_t f = u & 0xFFFFFFFFFFFFFull;
@@ -495,13 +641,13 @@ constexpr double ToDouble(Bits a)
     const uint64_t s = sign ? TopBit : 0;
     switch (c) {
     case Class::Unsupported:
-        return std::bit_cast<double>(0xFFF8000000000000ull);
+        return BitCast<double>(0xFFF8000000000000ull);
     case Class::NaN:
-        return std::bit_cast<double>(s | 0x7FF8000000000000ull | ((a.Sig << 1) >> 12));
+        return BitCast<double>(s | 0x7FF8000000000000ull | ((a.Sig << 1) >> 12));
     case Class::Infinity:
-        return std::bit_cast<double>(s | 0x7FF0000000000000ull);
+        return BitCast<double>(s | 0x7FF0000000000000ull);
     case Class::Zero:
-        return std::bit_cast<double>(s);
+        return BitCast<double>(s);
     case Class::Finite:
         break;
     }
@@ -527,9 +673,9 @@ constexpr double ToDouble(Bits a)
         e = 1; // rounded up from subnormal to the smallest normal
     }
     if (e >= 0x7FF) {
-        return std::bit_cast<double>(s | 0x7FF0000000000000ull);
+        return BitCast<double>(s | 0x7FF0000000000000ull);
     }
-    return std::bit_cast<double>(s | (static_cast<uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
+    return BitCast<double>(s | (static_cast<uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
 }
 
 // To an integer, rounding to nearest even (`nearest`) or towards zero; values

@@ -39,11 +39,13 @@ constexpr U128 Mul64(uint64_t a, uint64_t b)
     const Uint128 p = static_cast<Uint128>(a) * b;
     return {static_cast<uint64_t>(p >> 64), static_cast<uint64_t>(p)};
 #else
+    // The high half from the four partial products, each sum below 2^64;
+    // the low half is the wrapping 64-bit product.
     const uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
     const uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-    const uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFu)};
+    const uint64_t t = a1 * b0 + ((a0 * b0) >> 32);
+    const uint64_t w = (t & 0xFFFFFFFFu) + a0 * b1;
+    return {a1 * b1 + (t >> 32) + (w >> 32), a * b};
 #endif
 }
 

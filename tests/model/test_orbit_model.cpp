@@ -2,6 +2,7 @@
 #include "catalogue/PlanetCatalogue.h"
 #include "model/OrbitModel.h"
 #include "model/Round.h"
+#include "numeric/ExtendedMath.h"
 #include "support/PlainSynthesis.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -167,6 +170,56 @@ TEST(OrbitModelTest, SynthesisStartsFromZeroEveryRun)
         ASSERT_EQ(f.model->Curve.Sample(k).Y, first.Sample(k).Y);
     }
 }
+
+// The loop as the formulas read, every cosine evaluated: the model's loop
+// (one cosine remembered, the circular orbit's known factor 1) must give the
+// same count and every velocity with the same bits.
+struct PlainLoopCase
+{
+    const char* Name;
+    SliderPositions Sliders;
+};
+
+class SameVelocitiesAsThePlainLoop : public testing::TestWithParam<PlainLoopCase>
+{
+};
+
+TEST_P(SameVelocitiesAsThePlainLoop, EveryBit)
+{
+    Fixture f(Kepler5b);
+    sw::OrbitModel& model = f.Run(GetParam().Sliders);
+    std::vector<sw::Extended> traced(sw::CurveTable::Capacity);
+    model.ResetIntegration();
+    const int32_t count = model.TraceVelocities(sw::Entry(Kepler5b), traced);
+
+    using L = sw::Extended;
+    const sw::ExtendedPrecisionScope precision;
+    const L e = model.Parameters.Eccentricity, omega = model.Parameters.PeriastronAngle;
+    const L n = model.Integration.RateFactor, K = model.Integration.VelocityAmplitude;
+    L phi = 0;
+    int32_t k = 0;
+    do {
+        ++k;
+        const L c = 1 + e * sw::Cos(phi);
+        phi = phi + c * c * n * sw::OrbitModel::TimeStep;
+        const L v = K * (sw::Cos(phi + omega) + e * sw::Cos(omega));
+        ASSERT_LE(k, count);
+        ASSERT_EQ(traced[static_cast<size_t>(k - 1)].Bits(), v.Bits()) << "sample " << k;
+    } while (phi <= sw::OrbitModel::StopBound && k < sw::CurveTable::Capacity);
+    EXPECT_EQ(k, count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SameVelocitiesAsThePlainLoop,
+    testing::Values(PlainLoopCase{"CircularOmega0", {0, 0, 4000, 1000, 0}},
+                    PlainLoopCase{"CircularOmega90", {0, 900, 4000, 1000, 0}},
+                    PlainLoopCase{"CircularOmega360", {0, 3600, 2500, 1000, 0}},
+                    PlainLoopCase{"EccentricOmega0", {900, 0, 4000, 1000, 0}},
+                    PlainLoopCase{"EccentricOmega90", {900, 900, 4000, 1000, 0}},
+                    PlainLoopCase{"SlightlyEccentric", {1, 0, 4000, 1000, 0}},
+                    // Outside the slider ranges: the phase runs backwards.
+                    PlainLoopCase{"CircularNegativePeriod", {0, 0, -4000, 1000, 0}}),
+    [](const testing::TestParamInfo<PlainLoopCase>& info) { return std::string(info.param.Name); });
 
 // The model's synthesis (x87 cosine, hoisted e cos omega) gives exactly the
 // curve table of the plain synthesis with the library's cosl.

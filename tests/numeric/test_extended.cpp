@@ -96,6 +96,11 @@ TEST(Extended, SignedZerosInfinitiesAndNaN)
     EXPECT_FALSE(NaN < Extended(1) || NaN > Extended(1) || NaN <= NaN || NaN >= NaN);
     EXPECT_TRUE(sw::IsInf(Inf) && !sw::IsFinite(Inf) && sw::IsFinite(Extended(1)));
     EXPECT_EQ(sw::Abs(Extended(-2)), Extended(2));
+    // Abs clears the sign bit and nothing else: of zeros, infinities and NaNs too.
+    EXPECT_EQ(sw::Abs(-Extended()).Bits(), Extended().Bits());
+    EXPECT_EQ(sw::Abs(-Inf).Bits(), Inf.Bits());
+    EXPECT_EQ(sw::Abs(NaN).Bits(), (ExtendedBits{NaN.Bits().Significand, 0x7FFF}));
+    EXPECT_EQ(sw::Abs(Extended::FromBits(0x8000, 5)).Bits(), (ExtendedBits{5, 0x0000}));
 }
 
 TEST(Extended, SubnormalResults)

@@ -2,6 +2,7 @@
 // special values, exact cases and correctly rounded values, the same on every
 // back end. (Their accuracy over a million arguments is checked against
 // MPFR in test_extended_math.)
+#include "numeric/CosineCache.h"
 #include "numeric/ExtendedMath.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,97 @@ TEST(ScaleB, ExactPowersOfTwoAcrossTheRange)
     EXPECT_EQ(sw::ScaleB(Extended(1), -16445).Bits(), (ExtendedBits{1, 0}));
     EXPECT_EQ(sw::ScaleB(sw::ScaleB(Extended(1), -16400), 16400), Extended(1));
     EXPECT_EQ(sw::ScaleB(Extended(1), 16384).Bits(), (ExtendedBits{One, 0x7FFF}));
+}
+
+// Every bit of Cos, Sin, Exp and Log over many arguments, folded into one
+// hash and compared with the recorded value: a change of any result's bits
+// (a faster formulation that rounds one step differently) shows here on
+// every back end. The arguments: the model's range of angles, every
+// magnitude up to 2^30, values near the multiples of pi/2, and for Exp and
+// Log their ranges of use and beyond.
+uint64_t SplitMix(uint64_t& state)
+{
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+struct BitsCase
+{
+    const char* Name;
+    Extended (*Function)(Extended);
+    // The argument's biased exponent from a random number and its index.
+    uint16_t (*Exponent)(uint64_t r, int i);
+    uint64_t Recorded;
+};
+
+class FunctionBits : public testing::TestWithParam<BitsCase>
+{
+};
+
+TEST_P(FunctionBits, SameAsRecorded)
+{
+    const BitsCase& c = GetParam();
+    uint64_t state = 4711;
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (int i = 0; i < 300000; ++i) {
+        const uint64_t r = SplitMix(state);
+        Extended x = Extended::FromBits(c.Exponent(r, i), One | SplitMix(state));
+        if (i % 3 == 2 && c.Function != sw::Exp && c.Function != sw::Log) {
+            // Near k pi/2: the nearest extended value of a multiple, moved by a few ulp.
+            const Extended near = Extended(static_cast<int64_t>(r % 4096)) * HalfPi;
+            const ExtendedBits b = near.Bits();
+            x = Extended::FromBits(b.SignExponent, b.Significand + (r >> 60) - 8);
+        }
+        if (r & 0x8000) {
+            x = -x;
+        }
+        const ExtendedBits y = c.Function(x).Bits();
+        hash = (hash ^ y.Significand) * 0x100000001b3ull;
+        hash = (hash ^ y.SignExponent) * 0x100000001b3ull;
+    }
+    EXPECT_EQ(hash, c.Recorded) << std::hex << hash;
+}
+
+uint16_t AngleExponent(uint64_t r, int i)
+{
+    // 2^-40 .. 2^30, most of them the model's angles below 32.
+    return static_cast<uint16_t>(i % 2 == 0 ? 0x3FFF - 3 + (r >> 16) % 8
+                                            : 0x3FFF - 40 + (r >> 16) % 71);
+}
+uint16_t ExpExponent(uint64_t r, int)
+{
+    return static_cast<uint16_t>(0x3FFF - 20 + (r >> 16) % 34); // |x| < 2^14
+}
+uint16_t LogExponent(uint64_t r, int)
+{
+    return static_cast<uint16_t>(1 + (r >> 16) % 0x7FFE); // every normal magnitude
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, FunctionBits,
+    testing::Values(BitsCase{"Cos", sw::Cos, AngleExponent, 11265577039685483250ull},
+                    BitsCase{"Sin", sw::Sin, AngleExponent, 3860780800596592635ull},
+                    BitsCase{"Exp", sw::Exp, ExpExponent, 17460253339786420061ull},
+                    BitsCase{"Log", sw::Log, LogExponent, 10670915860133853194ull}),
+    [](const testing::TestParamInfo<BitsCase>& info) { return std::string(info.param.Name); });
+
+// The cache gives Cos's bits on every call: on its first call (whatever the
+// argument), on a repeated argument, and after an argument that differs in
+// the last bit, the sign of a zero or a NaN's payload.
+TEST(CosineCache, SameBitsAsCosOnEveryCall)
+{
+    const Extended x = Extended(7) / Extended(3);
+    const Extended next = Extended::FromBits(x.Bits().SignExponent, x.Bits().Significand + 1);
+    const Extended arguments[] = {Extended(0), Extended(0), -Extended(0), x,    x,   next,
+                                  x,           NaN,         NaN,          -NaN, Inf, HalfPi};
+    sw::CosineCache cos;
+    for (const Extended a : arguments) {
+        const ExtendedBits b = a.Bits();
+        EXPECT_EQ(cos(a).Bits(), sw::Cos(a).Bits())
+            << std::hex << b.SignExponent << ":" << b.Significand;
+    }
 }
 
 } // namespace

@@ -225,6 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{
             "Distance63Subtract", {One, 0x3FFF}, {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 63)}},
         EdgeCase{"Distance66", {One | 1, 0x3FFF}, {One, 0x3FFF - 66}},
+        // Exponent distances where the aligned operand crosses a word.
+        EdgeCase{"Distance64Subtract", {One, 0x3FFF}, {One | 1, 0x8000 | (0x3FFF - 64)}},
+        EdgeCase{
+            "Distance127Subtract", {One, 0x3FFF}, {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 127)}},
+        EdgeCase{
+            "Distance128Subtract", {One, 0x3FFF}, {0xFFFFFFFFFFFFFFFFull, 0x8000 | (0x3FFF - 128)}},
+        // The sum carries out of the top bit and the rounding into the next binade.
+        EdgeCase{"CarryThenRoundIntoNextBinade",
+                 {0xFFFFFFFFFFFFFFFFull, 0x3FFF},
+                 {0xFFFFFFFFFFFFFFFFull, 0x3FFF - 1}},
         // The difference of the two smallest normals is subnormal.
         EdgeCase{"SubnormalDifference", {One | 1, 1}, {One, 0x8001}},
         EdgeCase{"SubnormalProduct", {0xF000000000000001ull, 0x0010}, {One | 3, 0x3FFF - 30}},
