@@ -22,6 +22,18 @@
 #include <cstdint>
 
 namespace sw::soft {
+
+// std::bit_cast where the standard library has it; libc++ 13 (emscripten
+// 3.1.6) lacks it, and the compiler's builtin does the same there.
+template <typename To, typename From> constexpr To BitCast(const From& from) noexcept
+{
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
 inline namespace SW_WIDE_VARIANT {
 
 struct Bits
@@ -467,7 +479,7 @@ constexpr Bits FromUint64(uint64_t m)
 
 constexpr Bits FromDouble(double d)
 {
-    const uint64_t u = std::bit_cast<uint64_t>(d);
+    const uint64_t u = BitCast<uint64_t>(d);
     const bool sign = (u >> 63) != 0;
     const int32_t e = static_cast<int32_t>((u >> 52) & 0x7FF);
     const uint64_t f = u & 0xFFFFFFFFFFFFFull;
@@ -495,13 +507,13 @@ constexpr double ToDouble(Bits a)
     const uint64_t s = sign ? TopBit : 0;
     switch (c) {
     case Class::Unsupported:
-        return std::bit_cast<double>(0xFFF8000000000000ull);
+        return BitCast<double>(0xFFF8000000000000ull);
     case Class::NaN:
-        return std::bit_cast<double>(s | 0x7FF8000000000000ull | ((a.Sig << 1) >> 12));
+        return BitCast<double>(s | 0x7FF8000000000000ull | ((a.Sig << 1) >> 12));
     case Class::Infinity:
-        return std::bit_cast<double>(s | 0x7FF0000000000000ull);
+        return BitCast<double>(s | 0x7FF0000000000000ull);
     case Class::Zero:
-        return std::bit_cast<double>(s);
+        return BitCast<double>(s);
     case Class::Finite:
         break;
     }
@@ -527,9 +539,9 @@ constexpr double ToDouble(Bits a)
         e = 1; // rounded up from subnormal to the smallest normal
     }
     if (e >= 0x7FF) {
-        return std::bit_cast<double>(s | 0x7FF0000000000000ull);
+        return BitCast<double>(s | 0x7FF0000000000000ull);
     }
-    return std::bit_cast<double>(s | (static_cast<uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
+    return BitCast<double>(s | (static_cast<uint64_t>(e) << 52) | (m & 0xFFFFFFFFFFFFFull));
 }
 
 // To an integer, rounding to nearest even (`nearest`) or towards zero; values
