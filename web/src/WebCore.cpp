@@ -1,0 +1,363 @@
+// The browser page's core: sw::Program behind a small C interface that the
+// page's Web Worker calls (web/src/worker.js). One Program per handle; the
+// worker forwards the user's events, then reads the view state as JSON and
+// the pictures as RGBA bytes for the canvas (ImageData order R, G, B, A).
+//
+//   sw_create()                  a new Program (FormCreate has run)
+//   sw_slider(h, i, p)           ScrollBar<i> to position p
+//   sw_radio(h, n)               RadioButton<n> clicked
+//   sw_button(h, n)              Button<n> clicked
+//   sw_finish(h)                 draws a curve left pending by closing a panel
+//   sw_view(h)                   ProgramView as JSON (UTF-8, valid until the next call)
+//   sw_table(h)                  the table's rows as JSON
+//   sw_picture(h) / sw_overlay(h) the 740 x 500 diagram picture / overlay
+//                                bitmap as RGBA bytes (0 when there is none)
+//   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
+//
+// Until the program layer is built for the browser (SW_WEB_FULL_CORE 0) the
+// interface holds the orbit model alone: the readouts, no pictures.
+#include "catalogue/MeasurementData.h"
+#include "catalogue/PlanetCatalogue.h"
+#include "model/OrbitModel.h"
+
+#if SW_WEB_FULL_CORE
+#include "program/Program.h"
+#include "program/SliderRange.h"
+#endif
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendKey(std::string& out, const char* key)
+{
+    if (out.size() > 1) {
+        out += ',';
+    }
+    AppendJsonString(out, key);
+    out += ':';
+}
+
+void AppendField(std::string& out, const char* key, std::string_view text)
+{
+    AppendKey(out, key);
+    AppendJsonString(out, text);
+}
+
+void AppendField(std::string& out, const char* key, int64_t value)
+{
+    AppendKey(out, key);
+    out += std::to_string(value);
+}
+
+void AppendBool(std::string& out, const char* key, bool value)
+{
+    AppendKey(out, key);
+    out += value ? "true" : "false";
+}
+
+} // namespace
+
+#if SW_WEB_FULL_CORE
+
+namespace {
+
+struct Core
+{
+    sw::Program program{","};
+    std::string json;
+    std::vector<uint8_t> rgba;
+};
+
+// 0xFFRRGGBB words into R, G, B, A bytes.
+const uint8_t* ToRgba(Core& core, const sw::PixelImage& image)
+{
+    if (image.IsNull()) {
+        return nullptr;
+    }
+    const std::size_t count =
+        static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
+    core.rgba.resize(count * 4);
+    const sw::Rgb* from = image.Bits();
+    uint8_t* to = core.rgba.data();
+    for (std::size_t k = 0; k < count; ++k, to += 4) {
+        const sw::Rgb c = from[k];
+        to[0] = static_cast<uint8_t>(sw::RedOf(c));
+        to[1] = static_cast<uint8_t>(sw::GreenOf(c));
+        to[2] = static_cast<uint8_t>(sw::BlueOf(c));
+        to[3] = 0xFF;
+    }
+    return core.rgba.data();
+}
+
+} // namespace
+
+extern "C" {
+
+Core* sw_create()
+{
+    return new Core;
+}
+
+void sw_destroy(Core* core)
+{
+    delete core;
+}
+
+void sw_slider(Core* core, int32_t slider, int32_t position)
+{
+    core->program.SetSlider(slider, position);
+}
+
+void sw_radio(Core* core, int32_t radio)
+{
+    core->program.ClickRadio(radio);
+}
+
+void sw_button(Core* core, int32_t button)
+{
+    core->program.ClickButton(button);
+}
+
+int32_t sw_pending(Core* core)
+{
+    return core->program.CurveDrawPending() ? 1 : 0;
+}
+
+void sw_finish(Core* core)
+{
+    core->program.Finish();
+}
+
+const char* sw_view(Core* core)
+{
+    const sw::ProgramView& v = core->program.View();
+    std::string& out = core->json;
+    out.assign("{");
+    AppendKey(out, "Sliders");
+    out += '[';
+    for (std::size_t k = 0; k < v.Sliders.size(); ++k) {
+        out += (k ? "," : "") + std::to_string(v.Sliders[k]);
+    }
+    out += ']';
+    AppendKey(out, "Readouts");
+    out += '[';
+    for (std::size_t k = 0; k < v.Readouts.size(); ++k) {
+        if (k) {
+            out += ',';
+        }
+        AppendJsonString(out, v.Readouts[k]);
+    }
+    out += ']';
+    AppendField(out, "Edit8", v.Edit8);
+    AppendField(out, "Label4Caption", v.Label4Caption);
+    AppendField(out, "Label4Colour", static_cast<int64_t>(v.Label4Colour & 0xFFFFFFu));
+    AppendField(out, "Label9Caption", v.Label9Caption);
+    AppendField(out, "CheckedRadio", v.CheckedRadio);
+    AppendBool(out, "Panel1Visible", v.Panel1Visible);
+    AppendBool(out, "Panel3Visible", v.Panel3Visible);
+    AppendBool(out, "Button6Visible", v.Button6Visible);
+    AppendBool(out, "Button6Enabled", v.Button6Enabled);
+    AppendBool(out, "Button10Visible", v.Button10Visible);
+    AppendField(out, "InfoCard", v.InfoCard);
+    AppendBool(out, "CurveShown", v.CurveShown);
+    AppendField(out, "PictureVersion", static_cast<int64_t>(v.PictureVersion));
+    AppendField(out, "OverlayVersion", static_cast<int64_t>(v.OverlayVersion));
+    AppendField(out, "TableVersion", static_cast<int64_t>(v.TableVersion));
+    AppendField(out, "TableResets", static_cast<int64_t>(v.TableResets));
+    AppendField(out, "PipelineRuns", v.PipelineRuns);
+    AppendBool(out, "Closed", v.Closed);
+    AppendBool(out, "CurveDrawPending", core->program.CurveDrawPending());
+    out += '}';
+    return out.c_str();
+}
+
+const char* sw_table(Core* core)
+{
+    const sw::MeasurementGrid& grid = core->program.Table();
+    std::string& out = core->json;
+    out.assign("{");
+    AppendField(out, "RowCount", grid.RowCount());
+    AppendKey(out, "Cells");
+    out += '[';
+    for (int32_t row = 0; row < grid.RowCount(); ++row) {
+        out += row ? ",[" : "[";
+        for (int32_t column = 0; column < sw::MeasurementGrid::ColumnCount; ++column) {
+            if (column) {
+                out += ',';
+            }
+            AppendJsonString(out, grid.Cell(column, row));
+        }
+        out += ']';
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+const uint8_t* sw_picture(Core* core)
+{
+    return ToRgba(*core, core->program.DiagramPicture());
+}
+
+const uint8_t* sw_overlay(Core* core)
+{
+    return ToRgba(*core, core->program.OverlayBitmap());
+}
+
+// n runs of the recompute pipeline at the current settings: ScrollBar1 is
+// moved away and back, so every run is a real change.
+void sw_bench_recompute(Core* core, int32_t runs)
+{
+    const int32_t position = core->program.View().Sliders[0];
+    const int32_t other = position == 0 ? 1 : position - 1;
+    for (int32_t k = 0; k < runs; ++k) {
+        core->program.SetSlider(1, (k & 1) ? position : other);
+    }
+    core->program.SetSlider(1, position);
+}
+
+} // extern "C"
+
+#else // the orbit model alone
+
+namespace {
+
+struct Core
+{
+    sw::OrbitModel model;
+    sw::MeasurementSet set{};
+    int entry = sw::NoDataEntry;
+    sw::SliderPositions sliders{0, 0, 4000, 1000, 0};
+    std::string json;
+};
+
+void Recompute(Core& core)
+{
+    core.model.Recompute(core.sliders, sw::Entry(core.entry), core.set, ",");
+}
+
+} // namespace
+
+extern "C" {
+
+Core* sw_create()
+{
+    auto* core = new Core;
+    core->model.SelectEntry(sw::Entry(core->entry));
+    sw::LoadMeasurementSet(sw::Entry(core->entry), core->set);
+    return core;
+}
+
+void sw_destroy(Core* core)
+{
+    delete core;
+}
+
+void sw_slider(Core* core, int32_t slider, int32_t position)
+{
+    int32_t* positions[] = {&core->sliders.ScrollBar1, &core->sliders.ScrollBar2,
+                            &core->sliders.ScrollBar3, &core->sliders.ScrollBar4,
+                            &core->sliders.ScrollBar5};
+    if (slider >= 1 && slider <= 5) {
+        *positions[slider - 1] = position;
+        Recompute(*core);
+    }
+}
+
+void sw_radio(Core* core, int32_t radio)
+{
+    const std::string selector = "RadioButton" + std::to_string(radio);
+    const int index = sw::EntryIndexBySelector(selector);
+    if (index >= 0) {
+        core->entry = index;
+        core->model.SelectEntry(sw::Entry(index));
+        sw::LoadMeasurementSet(sw::Entry(index), core->set);
+    }
+}
+
+void sw_button(Core* core, int32_t button)
+{
+    if (button == 12 || button == 9 || button == 11) {
+        Recompute(*core);
+    }
+}
+
+int32_t sw_pending(Core*)
+{
+    return 0;
+}
+
+void sw_finish(Core*) {}
+
+const char* sw_view(Core* core)
+{
+    const sw::ParameterTexts& p = core->model.ParameterReadouts;
+    const sw::CurveTexts& c = core->model.CurveReadouts;
+    std::string& out = core->json;
+    out.assign("{");
+    AppendKey(out, "Readouts");
+    out += '[';
+    const std::string* texts[] = {&p.Edit1, &p.Edit2, &p.Edit3, &p.Edit4,
+                                  &c.Edit5, &c.Edit6, &c.Edit7};
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+        if (k) {
+            out += ',';
+        }
+        AppendJsonString(out, *texts[k]);
+    }
+    out += ']';
+    AppendField(out, "ModelOnly", 1);
+    out += '}';
+    return out.c_str();
+}
+
+const char* sw_table(Core* core)
+{
+    core->json = "{\"RowCount\":1,\"Cells\":[[\"\",\"\",\"\",\"\"]]}";
+    return core->json.c_str();
+}
+
+const uint8_t* sw_picture(Core*)
+{
+    return nullptr;
+}
+
+const uint8_t* sw_overlay(Core*)
+{
+    return nullptr;
+}
+
+void sw_bench_recompute(Core* core, int32_t runs)
+{
+    for (int32_t k = 0; k < runs; ++k) {
+        Recompute(*core);
+    }
+}
+
+} // extern "C"
+
+#endif
