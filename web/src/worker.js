@@ -1,0 +1,101 @@
+// The page's Web Worker: runs the program core (sternwippe_core.js, put in
+// front of this text by the page) and answers each batch of events with the
+// state to show. A batch is carried out in order; a curve left pending by
+// closing a panel is drawn after the whole batch, as the desktop window draws
+// it after the events that waited during its repaint.
+//
+//   page -> worker  { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
+//   worker -> page  { id, view, table?, picture?, overlay? }
+//     view     the program's view state (ProgramView as JSON)
+//     table    { RowCount, Cells } when the table's texts changed
+//     picture  740 x 500 RGBA bytes of Image1's picture when it was redrawn
+//     overlay  740 x 500 RGBA bytes of the overlay bitmap when it was redrawn
+/* global SternwippeCore */
+'use strict';
+
+const Width = 740;
+const Height = 500;
+
+let core = null;
+let handle = 0;
+let modelOnly = false;
+const shown = { picture: -1, overlay: -1, table: -1 };
+
+// Until the core carries the whole program it answers with readouts alone;
+// the rest of the view is kept here (panels, selection, sliders).
+const stub = {
+  Sliders: [0, 0, 4000, 1000, 0], CheckedRadio: 5, Panel1Visible: false, Panel3Visible: true,
+  Button6Visible: true, Button6Enabled: false, Button10Visible: false, InfoCard: '',
+  CurveShown: false, Label4Caption: 'Planetenmasse ', Label4Colour: 0xffffff,
+  Label9Caption: '            ', Edit8: 'Edit8', PictureVersion: 0, OverlayVersion: 0,
+  TableVersion: 0, TableResets: 0, PipelineRuns: 0, Closed: false,
+};
+
+function StubEvent(ev) {
+  if (ev.t === 'slider') {
+    stub.Sliders[ev.i - 1] = ev.p;
+    if (ev.i === 5) stub.Edit8 = String(ev.p);
+  } else if (ev.t === 'radio') {
+    stub.CheckedRadio = ev.n;
+    stub.Button6Enabled = ev.n !== 5;
+    if (ev.n === 5) stub.Panel1Visible = false;
+    else stub.InfoCard = `Image${[0, 2, 3, 4, 5, 0, 6, 8, 10, 11, 9, 12, 13, 15, 0, 14][ev.n]}`;
+  } else if (ev.t === 'button') {
+    if (ev.n === 5) stub.Panel3Visible = true;
+    if (ev.n === 12) stub.Panel3Visible = false;
+    if (ev.n === 6) Object.assign(stub, { Panel1Visible: true, Button6Visible: false, Button10Visible: true });
+    if (ev.n === 8 || ev.n === 10) Object.assign(stub, { Panel1Visible: false, Button6Visible: true, Button10Visible: false });
+    if (ev.n === 2) stub.Closed = true;
+  }
+}
+
+function Apply(ev) {
+  if (ev.t === 'slider') core._sw_slider(handle, ev.i, ev.p);
+  else if (ev.t === 'radio') core._sw_radio(handle, ev.n);
+  else if (ev.t === 'button') core._sw_button(handle, ev.n);
+}
+
+function Pixels(pointer) {
+  if (!pointer) return null;
+  return core.HEAPU8.slice(pointer, pointer + Width * Height * 4).buffer;
+}
+
+function State(id) {
+  let view = JSON.parse(core.UTF8ToString(core._sw_view(handle)));
+  if (modelOnly) view = Object.assign({}, stub, { Readouts: view.Readouts });
+  const message = { id, view };
+  const transfer = [];
+  if (view.TableVersion !== shown.table) {
+    shown.table = view.TableVersion;
+    message.table = JSON.parse(core.UTF8ToString(core._sw_table(handle)));
+  }
+  if (view.PictureVersion !== shown.picture) {
+    shown.picture = view.PictureVersion;
+    message.picture = Pixels(core._sw_picture(handle));
+    if (message.picture) transfer.push(message.picture);
+  }
+  if (view.OverlayVersion !== shown.overlay) {
+    shown.overlay = view.OverlayVersion;
+    message.overlay = Pixels(core._sw_overlay(handle));
+    if (message.overlay) transfer.push(message.overlay);
+  }
+  return [message, transfer];
+}
+
+const ready = SternwippeCore().then((module) => {
+  core = module;
+  handle = core._sw_create();
+  modelOnly = !!JSON.parse(core.UTF8ToString(core._sw_view(handle))).ModelOnly;
+});
+
+self.onmessage = async (e) => {
+  await ready;
+  const { id, events } = e.data;
+  for (const ev of events || []) {
+    Apply(ev);
+    if (modelOnly) StubEvent(ev);
+  }
+  if (core._sw_pending(handle)) core._sw_finish(handle);
+  const [message, transfer] = State(id);
+  self.postMessage(message, transfer);
+};
