@@ -1,0 +1,135 @@
+// The running program without its window: the single instances (orbit
+// model, measurement set, LineWidthMode, the diagram picture and the four
+// off-screen bitmaps, the table's texts) and every event of the window,
+// carried out in plain C++. A front end forwards the user's events here and
+// shows View(), the pictures and the table; it draws controls and nothing
+// else. The Qt window TForm1 and the browser page are such front ends.
+//
+// Events (each does nothing once "Ende" has been pressed):
+//   construction        FormCreate: the bitmaps from the diagram background,
+//                       the selection of "keine Daten", the table headers,
+//                       the info panel shown; no curve yet
+//   SetSlider(i, p)     ScrollBar<i>Change when the clamped position p differs
+//                       from the slider's: ScrollBar5 writes Edit8 first, then
+//                       the recompute pipeline runs (plain)
+//   ClickRadio(n)       RadioButton<n>Click when n is not the checked one:
+//                       the selection sequence for its entry, no pipeline
+//   ClickButton(n)      Button<n>Click for the buttons that are not exports:
+//                       1 "Kurve --> aus"  the curve leaves PaintBox1
+//                       2 "Ende"           releases the bitmaps, Closed
+//                       5 "Info"           shows the info panel
+//                       6 "Daten "         row count, data panel, button swap
+//                       7 "Vorschlag ..."  the suggestion, one pipeline run
+//                                          per slider that moves
+//                       8 "X", 10 "Diagramm"  closes the data panel (pipeline
+//                                          with repaint first)
+//                       9, 11 "Kurve --> dünn/fett"  LineWidthMode, pipeline
+//                       12 "zum Programm"  hides the info panel (pipeline
+//                                          with repaint first)
+//                       3 and 4 (the clipboard exports) belong to the front
+//                       end and do nothing here.
+//
+// The recompute pipeline: the model step from the five sliders and the
+// selected entry (ReadOrbitParameters, reset, SynthesizeCurve with the fit),
+// the readouts Edit1 .. Edit7, then DrawCurveOverlay: the overlay bitmap
+// redrawn from Image1's picture with the curve, and CurveShown. The variant
+// "with repaint first" (closing a panel) stops after the readouts and leaves
+// CurveDrawPending() set: the front end first paints what the panel
+// uncovered, lets waiting events run, and then calls DrawCurveOverlay(). A
+// front end with nothing to repaint calls it at once (Finish() does both).
+#pragma once
+
+#include "catalogue/Measurement.h"
+#include "diagram/PixelImage.h"
+#include "numeric/Backend.h"
+#include "program/MeasurementGrid.h"
+#include "program/ProgramView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace sw {
+
+class CurveOverlay;
+inline namespace SW_BACKEND_NAMESPACE {
+class OrbitModel;
+struct PlanetProfile;
+} // namespace SW_BACKEND_NAMESPACE
+
+class Program
+{
+public:
+    // decimalSeparator: the user's locale's decimal separator for readouts
+    // and table texts ("," in German).
+    explicit Program(std::string decimalSeparator = ",");
+    ~Program();
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // --- events ---------------------------------------------------------
+    // Slider i = 1 .. 5 to position p (clamped into its range).
+    void SetSlider(int32_t slider, int32_t position);
+    // Radio button n = 1 .. 13 or 15; other numbers do nothing.
+    void ClickRadio(int32_t radio);
+    // Button n = 1 .. 12 (see above); other numbers do nothing.
+    void ClickButton(int32_t button);
+
+    // Set after a pipeline run with repaint first until DrawCurveOverlay().
+    bool CurveDrawPending() const { return curveDrawPending_; }
+    // The pipeline's last step: redraws the overlay bitmap from Image1's
+    // picture with the model's curve and shows it. Does nothing after "Ende".
+    void DrawCurveOverlay();
+    // For front ends without a repaint step: draws a pending curve.
+    void Finish();
+
+    // --- what the window shows -----------------------------------------
+    const ProgramView& View() const { return view_; }
+    // Image1's picture (740 x 500): the diagram with axes and measurements.
+    const PixelImage& DiagramPicture() const { return picture_; }
+    // The overlay bitmap (740 x 500): Image1's picture with the curve;
+    // PaintBox1 shows it at (-40, 0) while View().CurveShown. Null after "Ende".
+    const PixelImage& OverlayBitmap() const;
+    // The clean diagram (BackgroundBitmap, 740 x 500); null after "Ende".
+    const PixelImage& BackgroundBitmap() const { return backgroundBitmap_; }
+    const MeasurementGrid& Table() const { return table_; }
+
+    // --- the single instances, read-only ---------------------------------
+    const OrbitModel& Model() const { return *model_; }
+    const MeasurementSet& Measurements() const { return measurements_; }
+    int32_t LineWidthMode() const { return lineWidthMode_; }
+    // The profile of the entry whose radio button is checked.
+    const PlanetProfile& SelectedEntry() const;
+    const std::string& DecimalSeparator() const { return separator_; }
+
+    // The catalogue entry of radio button n (1 .. 13, 15); "keine Daten" for
+    // any other number.
+    static const PlanetProfile& EntryOfRadio(int32_t radio);
+
+private:
+    void SelectEntry(const PlanetProfile& entry);
+    void ShowMeasurements(const PlanetProfile& entry);
+    void ApplySuggestion();
+    enum class Repaint
+    {
+        Plain,
+        First
+    };
+    void RecomputePipeline(Repaint variant);
+    void ClosePanel1();
+    void Close();
+
+    std::string separator_;
+    std::unique_ptr<OrbitModel> model_; // large: its curve table holds 50000 samples
+    MeasurementSet measurements_{};
+    int32_t lineWidthMode_ = 0;
+    PixelImage picture_;
+    PixelImage backgroundBitmap_;
+    std::unique_ptr<CurveOverlay> overlay_;
+    MeasurementGrid table_;
+    ProgramView view_;
+    bool curveDrawPending_ = false;
+};
+
+} // namespace sw
