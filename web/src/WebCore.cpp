@@ -3,7 +3,8 @@
 // worker forwards the user's events, then reads the view state as JSON and
 // the pictures as RGBA bytes for the canvas (ImageData order R, G, B, A).
 //
-//   sw_create()                  a new Program (FormCreate has run)
+//   sw_create(rgba, w, h)        a new Program on the diagram background
+//                                (Image1's picture as RGBA bytes; FormCreate has run)
 //   sw_slider(h, i, p)           ScrollBar<i> to position p
 //   sw_radio(h, n)               RadioButton<n> clicked
 //   sw_button(h, n)              Button<n> clicked
@@ -88,10 +89,26 @@ namespace {
 
 struct Core
 {
-    sw::Program program{","};
+    explicit Core(sw::PixelImage background) : program(std::move(background), ",") {}
+    sw::Program program;
     std::string json;
     std::vector<uint8_t> rgba;
 };
+
+// R, G, B, A bytes into 0xFFRRGGBB words.
+sw::PixelImage FromRgba(const uint8_t* rgba, int32_t width, int32_t height)
+{
+    if (!rgba || width <= 0 || height <= 0) {
+        return {};
+    }
+    sw::PixelImage image(width, height, sw::MakeRgb(0, 0, 0));
+    sw::Rgb* to = image.Bits();
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t k = 0; k < count; ++k, rgba += 4) {
+        to[k] = sw::MakeRgb(rgba[0], rgba[1], rgba[2]);
+    }
+    return image;
+}
 
 // 0xFFRRGGBB words into R, G, B, A bytes.
 const uint8_t* ToRgba(Core& core, const sw::PixelImage& image)
@@ -118,9 +135,9 @@ const uint8_t* ToRgba(Core& core, const sw::PixelImage& image)
 
 extern "C" {
 
-Core* sw_create()
+Core* sw_create(const uint8_t* background, int32_t width, int32_t height)
 {
-    return new Core;
+    return new Core(FromRgba(background, width, height));
 }
 
 void sw_destroy(Core* core)
@@ -264,7 +281,7 @@ void Recompute(Core& core)
 
 extern "C" {
 
-Core* sw_create()
+Core* sw_create(const uint8_t*, int32_t, int32_t)
 {
     auto* core = new Core;
     core->model.SelectEntry(sw::Entry(core->entry));

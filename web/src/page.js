@@ -227,7 +227,7 @@
   worker.onerror = (e) => {
     console.error('Sternwippe: Fehler im Rechenkern', e.message);
   };
-  worker.postMessage({ id: 0, events: [] });
+  worker.postMessage({ id: 0, background: SW_PICTURES.Image1, events: [] });
 
   // --- showing the state --------------------------------------------------
   function Hex(rgb) {

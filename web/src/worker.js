@@ -4,7 +4,8 @@
 // closing a panel is drawn after the whole batch, as the desktop window draws
 // it after the events that waited during its repaint.
 //
-//   page -> worker  { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
+//   page -> worker  { id: 0, background: <Image1's PNG as a data URL>, events: [] } first, then
+//                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
 //   worker -> page  { id, view, table?, picture?, overlay? }
 //     view     the program's view state (ProgramView as JSON)
 //     table    { RowCount, Cells } when the table's texts changed
@@ -82,13 +83,29 @@ function State(id) {
   return [message, transfer];
 }
 
-const ready = SternwippeCore().then((module) => {
-  core = module;
-  handle = core._sw_create();
+// Image1's picture, decoded from its PNG without any colour conversion.
+async function DecodeBackground(url) {
+  const blob = await (await fetch(url)).blob();
+  const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const context = canvas.getContext('2d');
+  context.drawImage(bitmap, 0, 0);
+  return context.getImageData(0, 0, bitmap.width, bitmap.height);
+}
+
+let started = null;
+const ready = new Promise((resolve) => { started = resolve; }).then(async (background) => {
+  core = await SternwippeCore();
+  const image = await DecodeBackground(background);
+  const bytes = core._malloc(image.data.length);
+  core.HEAPU8.set(image.data, bytes);
+  handle = core._sw_create(bytes, image.width, image.height);
+  core._free(bytes);
   modelOnly = !!JSON.parse(core.UTF8ToString(core._sw_view(handle))).ModelOnly;
 });
 
 self.onmessage = async (e) => {
+  if (e.data.background) started(e.data.background);
   await ready;
   const { id, events } = e.data;
   for (const ev of events || []) {

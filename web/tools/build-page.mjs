@@ -31,7 +31,7 @@ const pictureDir = path.join(root, 'assets', 'pictures');
 const pictures = {};
 for (const file of fs.readdirSync(pictureDir).sort()) {
   const match = /^(Image\d+)\.png$/.exec(file);
-  if (match && match[1] !== 'Image1') pictures[match[1]] = dataUrl(path.join(pictureDir, file), 'image/png');
+  if (match) pictures[match[1]] = dataUrl(path.join(pictureDir, file), 'image/png');
 }
 
 // The bundled fonts (the window's faces).
