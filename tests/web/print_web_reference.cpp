@@ -131,8 +131,10 @@ std::vector<Step> Steps()
             steps.push_back({entry + " Daten", {{'b', 6, 0}}, true});
         }
     }
-    // "keine Daten" was chosen with the data panel closed; open it on a
-    // planet, choose "keine Daten", then the stray "Diagramm".
+    // "keine Daten" was chosen with the data panel open: the stray
+    // "Diagramm" brings back a disabled "Daten "; then the panel once more on
+    // a planet, "keine Daten" while it is open, and "Diagramm" again.
+    steps.push_back({"Diagramm statt Daten", {{'b', 10, 0}}});
     steps.push_back({"Daten bei HAT-P-2b", {{'r', 7, 0}, {'b', 6, 0}}, true});
     steps.push_back({"keine Daten bei offenen Daten", {{'r', 5, 0}}});
     steps.push_back({"Diagramm", {{'b', 10, 0}}});

@@ -425,6 +425,8 @@
       }).then(() => Promise.all([...pendingExports]));
     },
     view: () => view,
+    // The core carries the whole program (not the orbit model alone).
+    fullCore: () => !!(view && !view.ModelOnly),
     lastExport: () => exports.last,
     diagramExport: () => DiagramExport(byId),
     surfaceExport: () => PaintSurface(byId),

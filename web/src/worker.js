@@ -63,7 +63,7 @@ function Pixels(pointer) {
 
 function State(id) {
   let view = JSON.parse(core.UTF8ToString(core._sw_view(handle)));
-  if (modelOnly) view = Object.assign({}, stub, { Readouts: view.Readouts });
+  if (modelOnly) view = Object.assign({}, stub, { Readouts: view.Readouts, ModelOnly: true });
   const message = { id, view };
   const transfer = [];
   if (view.TableVersion !== shown.table) {
