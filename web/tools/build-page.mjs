@@ -10,6 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { PageCharacters, Subset } from './font-subset.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -36,8 +37,10 @@ for (const file of fs.readdirSync(pictureDir).sort()) {
 
 // The bundled fonts (the window's faces).
 const fontDir = path.join(root, 'assets', 'fonts');
+// Only the outlines of the characters the page writes are kept.
+const fontUrl = (file) => `data:font/ttf;base64,${Subset(fs.readFileSync(path.join(fontDir, file)), PageCharacters).toString('base64')}`;
 const face = (family, file, weight, style = 'normal') =>
-  `@font-face { font-family: ${family}; src: url(${dataUrl(path.join(fontDir, file), 'font/ttf')}) format('truetype'); ` +
+  `@font-face { font-family: ${family}; src: url(${fontUrl(file)}) format('truetype'); ` +
   `font-weight: ${weight}; font-style: ${style}; font-display: block; }`;
 const fonts = [
   face('SwSans', 'LiberationSans-Regular.ttf', '400'),
