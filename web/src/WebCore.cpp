@@ -24,6 +24,10 @@
 #if SW_WEB_FULL_CORE
 #include "program/Program.h"
 #include "program/SliderRange.h"
+#if __has_include("assets/AssetData.h")
+#include "assets/AssetData.h"
+#define SW_WEB_ASSET_DATA 1
+#endif
 #endif
 
 #include <cstdint>
@@ -135,8 +139,24 @@ const uint8_t* ToRgba(Core& core, const sw::PixelImage& image)
 
 extern "C" {
 
+// 1 when the core carries the decoded diagram background itself (the asset
+// data library); sw_create then takes no picture.
+int32_t sw_builtin_background()
+{
+#ifdef SW_WEB_ASSET_DATA
+    return 1;
+#else
+    return 0;
+#endif
+}
+
 Core* sw_create(const uint8_t* background, int32_t width, int32_t height)
 {
+#ifdef SW_WEB_ASSET_DATA
+    if (!background) {
+        return new Core(sw::AssetData::DiagramBackground());
+    }
+#endif
     return new Core(FromRgba(background, width, height));
 }
 
@@ -280,6 +300,11 @@ void Recompute(Core& core)
 } // namespace
 
 extern "C" {
+
+int32_t sw_builtin_background()
+{
+    return 0;
+}
 
 Core* sw_create(const uint8_t*, int32_t, int32_t)
 {

@@ -204,8 +204,11 @@
     worker.postMessage(inFlight);
   }
 
+  const posted = [];
   function Post(ev) {
     if (view && view.Closed) return;
+    posted.push(JSON.stringify(ev));
+    if (posted.length > 64) posted.shift();
     const last = queue[queue.length - 1];
     if (ev.t === 'slider' && last && last.t === 'slider' && last.i === ev.i) last.p = ev.p;
     else queue.push(ev);
@@ -425,6 +428,8 @@
       }).then(() => Promise.all([...pendingExports]));
     },
     view: () => view,
+    // The last events forwarded to the core (for tests and bug reports).
+    posted: () => posted.map((text) => JSON.parse(text)),
     // The core carries the whole program (not the orbit model alone).
     fullCore: () => !!(view && !view.ModelOnly),
     lastExport: () => exports.last,

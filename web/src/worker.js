@@ -96,6 +96,11 @@ async function DecodeBackground(url) {
 let started = null;
 const ready = new Promise((resolve) => { started = resolve; }).then(async (background) => {
   core = await SternwippeCore();
+  if (core._sw_builtin_background()) {
+    handle = core._sw_create(0, 0, 0);
+    modelOnly = false;
+    return;
+  }
   const image = await DecodeBackground(background);
   const bytes = core._malloc(image.data.length);
   core.HEAPU8.set(image.data, bytes);

@@ -194,8 +194,11 @@ describe('use', () => {
     assert.ok(await Visible(page, 'Image2'));
     const full = await page.evaluate(() => window.sternwippe.fullCore());
     if (full) {
-      const rows = await page.evaluate(() => document.getElementById('StringGrid1').rows.length);
-      assert.ok(rows > 10, 'one row per measurement and the header');
+      const rows = await page.evaluate(() => [...document.getElementById('StringGrid1').rows]
+        .map((row) => [...row.cells].map((cell) => cell.textContent)));
+      assert.deepEqual(rows[0], ['', 'Zeit (Tage)', 'Radialgeschwindigkeit (m/s)', 'Messfehler (m/s)']);
+      assert.ok(rows.length > 2 && rows.slice(1).every((row, k) => row[0] === String(k + 1) && row[2] !== ''),
+        'one row per measurement, numbered');
     }
     await Click('Button8');
     assert.ok(!(await Visible(page, 'Panel1')));

@@ -53,7 +53,11 @@ test('every step shows what the desktop program shows', { skip: !reference && 'n
         ['Button6', 'Button6Visible'], ['Button10', 'Button10Visible']]) {
         assert.equal(await Visible(page, id), step.view[key], `${id} visible`);
       }
-      if (step.view.InfoCard) assert.ok(await Visible(page, step.view.InfoCard), `${step.view.InfoCard} visible`);
+      if (step.view.InfoCard) {
+        const cards = await page.evaluate(() => [...document.querySelectorAll('#Panel1 img')]
+          .filter((card) => !card.hidden).map((card) => card.id));
+        assert.deepEqual(cards, [step.view.InfoCard], 'the one info card on the data panel');
+      }
       assert.equal(await CanvasHash(page, 'Image1'), step.picture, 'Image1 pixels');
       assert.equal(await CanvasHash(page, 'PaintBox1'), step.paintbox, 'PaintBox1 pixels');
       if (step.table) {
