@@ -2,6 +2,7 @@
 // Chromium against the native software back end, in one run.
 //
 //   node web/bench/recompute.mjs [--runs 20] [--native build/dev/bench/bench_model]
+//                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
 //
 // Chromium: the compiled core runs on a page's main thread; the CPU time of
 // the page's tasks comes from the DevTools protocol (Performance.getMetrics,
@@ -25,7 +26,8 @@ const option = (name, fallback) => {
 };
 const runs = Number(option('--runs', '20'));
 const native = option('--native', path.join(root, 'build', 'dev', 'bench', 'bench_model'));
-const corePath = path.join(root, 'build', 'web', 'wasm', 'sternwippe_core.js');
+const corePath = option('--core', path.join(root, 'build', 'web', 'wasm', 'sternwippe_core.js'));
+const pagePath = option('--page', path.join(root, 'build', 'web', 'sternwippe.html'));
 
 function Native() {
   if (!fs.existsSync(native)) return null;
@@ -49,7 +51,11 @@ async function Chromium() {
       core._sw_button(handle, 12);
       core._sw_radio(handle, 1);
       core._sw_slider(handle, 3, 120000);
-      core._sw_bench_recompute(handle, 10); // warm-up (and the optimising compiler)
+      // Warm-up in several tasks, so the optimised code is in place.
+      for (let k = 0; k < 5; ++k) {
+        core._sw_bench_recompute(handle, 2);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
       window.bench = (n) => core._sw_bench_recompute(handle, n);
       window.full = !JSON.parse(core.UTF8ToString(core._sw_view(handle))).ModelOnly;
     });
@@ -69,7 +75,7 @@ async function Chromium() {
     const perEvent = ((after - before) * 1000) / (runs + 1);
 
     // The real page: one slider event through the worker, shown.
-    const { page: real } = await Open(browser.context, pathToFileURL(path.join(root, 'build', 'web', 'sternwippe.html')).href);
+    const { page: real } = await Open(browser.context, pathToFileURL(pagePath).href);
     const roundTrip = await real.evaluate(async (n) => {
       const s = window.sternwippe;
       document.getElementById('Button12').click();
