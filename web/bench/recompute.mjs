@@ -17,7 +17,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Launch, Open, root } from '../test/browser.mjs';
+import { Launch, Open, root } from '../tools/browser.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {

@@ -3,7 +3,7 @@
 // refusal message, offline use from file://.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { CanvasHash, Idle, Launch, Open, Readouts, Visible } from './browser.mjs';
+import { CanvasHash, Idle, Launch, Open, Readouts, Visible } from '../tools/browser.mjs';
 
 let browser;
 let page;

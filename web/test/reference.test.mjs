@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import { after, before, test } from 'node:test';
-import { CanvasHash, Dispatch, Idle, Launch, Open, Readouts, Visible } from './browser.mjs';
+import { CanvasHash, Dispatch, Idle, Launch, Open, Readouts, Visible } from '../tools/browser.mjs';
 
 const program = process.env.SW_WEB_REFERENCE_PROGRAM;
 const reference = program && fs.existsSync(program)

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { Idle, Launch, Readouts, root } from './browser.mjs';
+import { Idle, Launch, Readouts, root } from '../tools/browser.mjs';
 
 const site = path.join(root, 'build', 'web', 'site');
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',

@@ -1,13 +1,14 @@
-// Headless Chromium (Debian's /usr/bin/chromium) driven by playwright-core;
-// nothing is downloaded. Each test file starts one browser with a fresh
-// profile and opens the single-file page from file://.
+// Headless Chromium (Debian's /usr/bin/chromium) for the browser tests and
+// the benchmark, driven by playwright-core; nothing is downloaded. Each test
+// file starts one browser with a fresh profile and opens the single-file
+// page from file://.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
+const here = path.dirname(fileURLToPath(import.meta.url)); // web/tools
 export const root = path.resolve(here, '..', '..');
 export const pagePath = process.env.SW_WEB_PAGE || path.join(root, 'build', 'web', 'sternwippe.html');
 export const pageUrl = pathToFileURL(pagePath).href;
