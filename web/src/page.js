@@ -220,7 +220,23 @@
     return has(queue) || (inFlight && has(inFlight.events));
   }
 
+  let failure = null;
+  function Fail(text) {
+    failure = failure || new Error(text);
+    const box = document.getElementById('Closed');
+    box.replaceChildren(Object.assign(document.createElement('p'), {
+      textContent: 'Der Rechenkern von Sternwippe konnte in diesem Browser nicht starten.' }));
+    box.hidden = false;
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
   worker.onmessage = (e) => {
+    if (e.data.error) {
+      Fail(e.data.error);
+      return;
+    }
     Show(e.data);
     inFlight = null;
     received = true;
@@ -229,6 +245,7 @@
   };
   worker.onerror = (e) => {
     console.error('Sternwippe: Fehler im Rechenkern', e.message);
+    Fail(e.message);
   };
   worker.postMessage({ id: 0, background: SW_PICTURES.Image1, events: [] });
 
@@ -338,9 +355,47 @@
   }
 
   // --- events -------------------------------------------------------------
+  // The thumb's travel in layout pixels: the trough between the arrow
+  // buttons (12 pixels each, inside the one-pixel border), less the thumb.
+  const Arrow = 12;
+  const Thumb = 26;
+  function StepTo(slider, i, target) {
+    const clamped = Math.min(Number(slider.max), Math.max(Number(slider.min), target));
+    if (clamped === Number(slider.value)) return;
+    slider.value = String(clamped);
+    Post({ t: 'slider', i, p: clamped });
+  }
+  // A press on an arrow button steps, one beside the thumb pages towards the
+  // press (as on the desktop); a press on the thumb drags it.
+  function PressSlider(slider, i, clientX) {
+    const r = slider.getBoundingClientRect();
+    const scale = r.width / slider.offsetWidth;
+    const x = (clientX - r.left) / scale - 1;
+    const width = slider.offsetWidth - 2;
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const value = Number(slider.value);
+    const arrow = Number(slider.dataset.arrowStep);
+    const page = Number(slider.dataset.pageStep);
+    if (x < Arrow) return StepTo(slider, i, value - arrow), true;
+    if (x >= width - Arrow) return StepTo(slider, i, value + arrow), true;
+    const thumbLeft = Arrow + ((value - min) / (max - min)) * (width - 2 * Arrow - Thumb);
+    if (x < thumbLeft) return StepTo(slider, i, value - page), true;
+    if (x >= thumbLeft + Thumb) return StepTo(slider, i, value + page), true;
+    return false;
+  }
   for (let i = 1; i <= 5; ++i) {
     const slider = byId(`ScrollBar${i}`);
     slider.addEventListener('input', () => Post({ t: 'slider', i, p: Number(slider.value) }));
+    slider.addEventListener('mousedown', (e) => {
+      if (e.button === 0 && PressSlider(slider, i, e.clientX)) {
+        e.preventDefault();
+        slider.focus();
+      }
+    });
+    slider.addEventListener('touchstart', (e) => {
+      if (e.touches.length === 1 && PressSlider(slider, i, e.touches[0].clientX)) e.preventDefault();
+    }, { passive: false });
     slider.addEventListener('pointerdown', () => dragging.add(i));
     const release = () => {
       dragging.delete(i);
@@ -424,8 +479,12 @@
     whenIdle() {
       return new Promise((resolve) => {
         idleWaiters.push(resolve);
+        if (failure) resolve();
         SettleIdle();
-      }).then(() => Promise.all([...pendingExports]));
+      }).then(() => {
+        if (failure) throw failure;
+        return Promise.all([...pendingExports]);
+      });
     },
     view: () => view,
     // The last events forwarded to the core (for tests and bug reports).

@@ -68,11 +68,25 @@ function PaintItem(ctx, item, el, ox, oy) {
       ctx.fillStyle = Colours.Trough;
       ctx.fillRect(x, y, bw, bh);
       Outline(ctx, x, y, bw, bh, Colours.ButtonShadow);
-      const thumb = 16;
-      const tx = x + 1 + Math.round(((value - min) / (max - min)) * (bw - 2 - thumb));
-      ctx.fillStyle = Colours.Thumb;
+      // The arrow buttons.
+      for (const [left, direction] of [[x + 1, -1], [x + bw - 12, 1]]) {
+        ctx.fillStyle = Colours.ButtonFace;
+        ctx.fillRect(left, y + 1, 11, bh - 2);
+        ctx.fillStyle = Colours.ButtonShadow;
+        ctx.fillRect(direction < 0 ? left + 10 : left, y + 1, 1, bh - 2);
+        ctx.fillStyle = 'rgb(51,51,51)';
+        ctx.beginPath();
+        const cx = left + 5.5;
+        ctx.moveTo(cx - 2 * direction, y + 3);
+        ctx.lineTo(cx - 2 * direction, y + bh - 3);
+        ctx.lineTo(cx + 2 * direction, y + bh / 2);
+        ctx.fill();
+      }
+      const thumb = 26;
+      const tx = x + 13 + Math.round(((value - min) / (max - min)) * (bw - 26 - thumb));
+      ctx.fillStyle = 'rgb(246,246,246)';
       ctx.fillRect(tx, y + 1, thumb, bh - 2);
-      Outline(ctx, tx, y + 1, thumb, bh - 2, Colours.ButtonBorder);
+      Outline(ctx, tx, y + 1, thumb, bh - 2, 'rgb(150,150,150)');
       break;
     }
     case 'edit': {

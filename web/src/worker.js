@@ -111,7 +111,12 @@ const ready = new Promise((resolve) => { started = resolve; }).then(async (backg
 
 self.onmessage = async (e) => {
   if (e.data.background) started(e.data.background);
-  await ready;
+  try {
+    await ready;
+  } catch (error) {
+    self.postMessage({ id: e.data.id, error: String(error && error.message ? error.message : error) });
+    return;
+  }
   const { id, events } = e.data;
   for (const ev of events || []) {
     Apply(ev);

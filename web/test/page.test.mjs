@@ -157,6 +157,28 @@ describe('use', () => {
     await Idle(page);
   });
 
+  test('mouse on a slider: the arrow buttons step, a click beside the thumb pages', async () => {
+    const at = (id, x) => page.evaluate(({ sliderId, fromLeft }) => {
+      const r = document.getElementById(sliderId).getBoundingClientRect();
+      return [fromLeft < 0 ? r.right + fromLeft : r.left + fromLeft, r.top + r.height / 2];
+    }, { sliderId: id, fromLeft: x });
+    const cases = [[6, '0,000', 'left arrow at the minimum'], [-6, '0,001', 'right arrow'], [-6, '0,002', 'right arrow'],
+      [-60, '0,012', 'beside the thumb, right'], [6, '0,011', 'left arrow'], ['End'], [30, '0,940', 'beside the thumb, left'],
+      [-15, '0,950', 'beside the thumb, right, up to the maximum']];
+    for (const [x, shown, what] of cases) {
+      if (x === 'End') {
+        await page.focus('#ScrollBar1');
+        await Key('End');
+        continue;
+      }
+      await page.mouse.click(...(await at('ScrollBar1', x)));
+      await Idle(page);
+      assert.equal(await Value('Edit1'), shown, what);
+    }
+    await page.focus('#ScrollBar1');
+    await Key('Home');
+  });
+
   test('Tab goes through the controls in the desktop\'s order', async () => {
     await page.focus('#ScrollBar1');
     const order = [];
@@ -243,7 +265,7 @@ describe('use', () => {
     const [x0, y, x1] = await page.evaluate(() => {
       const r = document.getElementById('ScrollBar4').getBoundingClientRect();
       const s = document.getElementById('ScrollBar4');
-      const at = r.left + 1 + 8 + ((Number(s.value) - 100) / 14900) * (r.width - 18);
+      const at = r.left + 1 + 12 + 13 + ((Number(s.value) - 100) / 14900) * (r.width - 2 - 24 - 26);
       return [at, r.top + r.height / 2, r.right + 40];
     });
     const touch = (type, x) => session.send('Input.dispatchTouchEvent', {
