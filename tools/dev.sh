@@ -124,7 +124,7 @@ test_web() {
     echo "print_web_reference is not built (no program layer): readouts and pixels are not compared" >&2
     reference=""
   fi
-  SW_WEB_REFERENCE_PROGRAM="$reference" node --test web/test/
+  SW_WEB_REFERENCE_PROGRAM="$reference" node --test --test-timeout=600000 web/test/
 }
 
 timed() {
