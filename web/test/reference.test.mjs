@@ -30,8 +30,12 @@ test('every step shows what the desktop program shows', { skip: !reference && 'n
   const { page } = opened;
   const full = await page.evaluate(() => window.sternwippe.fullCore());
   for (const step of reference.steps) {
-    for (const ev of step.events) await Dispatch(page, ev);
-    await Idle(page);
+    // One event after the other, each shown before the next (as a person
+    // sees "Daten " enabled before pressing it).
+    for (const ev of step.events) {
+      await Dispatch(page, ev);
+      await Idle(page);
+    }
     await t.test(step.name, async () => {
       assert.deepEqual(await Readouts(page), step.readouts, 'readouts Edit1 .. Edit7');
       if (!full) return; // a core without the program layer shows readouts only
