@@ -222,6 +222,13 @@ describe('use', () => {
       assert.ok(rows.length > 2 && rows.slice(1).every((row, k) => row[0] === String(k + 1) && row[2] !== ''),
         'one row per measurement, numbered');
     }
+    await page.focus('#Button11');
+    const order = [];
+    for (let k = 0; k < 3; ++k) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['StringGrid1', 'Button8', 'Button3'], 'Tab through the data panel');
     await Click('Button8');
     assert.ok(!(await Visible(page, 'Panel1')));
     assert.ok(await Visible(page, 'Button6'));
