@@ -2,16 +2,19 @@
 // diagram picture plus the polyline), next to the model step that precedes it
 // (OrbitModel::Recompute) and both together, at Kepler 5b's start-up sliders
 // and at the slowest setting: a 120-day period on Kepler 5b's 5-day axis,
-// 31104 samples, nearly all outside the bitmap.
+// 31104 samples, nearly all outside the bitmap. Also the drawing of a
+// selection (clean picture, axes with their labels, measurements) for the
+// entry with the most points and labels.
+#include "assets/AssetData.h"
 #include "catalogue/MeasurementData.h"
 #include "catalogue/PlanetCatalogue.h"
+#include "diagram/AxisDrawing.h"
 #include "diagram/CurveOverlay.h"
 #include "diagram/DiagramColours.h"
+#include "diagram/MeasurementPlot.h"
 #include "model/OrbitModel.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QImage>
 
 #include <memory>
 
@@ -29,23 +32,10 @@ constexpr Setting Kepler5bDefaultsBold{0, {0, 0, 4000, 1000, 0}, 2};
 constexpr Setting Slowest{0, {0, 0, 120000, 1000, 0}, 0};
 constexpr Setting SlowestBold{0, {0, 0, 120000, 1000, 0}, 2};
 
-// The clean diagram's frame (the drawing cost does not depend on the titles).
-QImage DiagramPicture()
+// The clean diagram picture Image1.
+sw::PixelImage DiagramPicture()
 {
-    QImage picture(740, 500, QImage::Format_RGB32);
-    picture.fill(sw::DiagramColours::Background);
-    for (int x = 0; x < 740; ++x) {
-        picture.setPixel(x, 0, sw::DiagramColours::Ink);
-        picture.setPixel(x, 499, sw::DiagramColours::Ink);
-        picture.setPixel(x, 250,
-                         x >= 40 ? sw::DiagramColours::Ink : sw::DiagramColours::Background);
-    }
-    for (int y = 0; y < 500; ++y) {
-        picture.setPixel(0, y, sw::DiagramColours::Ink);
-        picture.setPixel(40, y, sw::DiagramColours::Ink);
-        picture.setPixel(739, y, sw::DiagramColours::Ink);
-    }
-    return picture;
+    return sw::AssetData::DiagramBackground();
 }
 
 struct Pipeline
@@ -67,11 +57,11 @@ void OverlayDraw(benchmark::State& state, Setting s)
 {
     Pipeline p(s);
     p.Model(s);
-    const QImage picture = DiagramPicture();
+    const sw::PixelImage picture = DiagramPicture();
     sw::CurveOverlay overlay(picture);
     for (auto _ : state) {
         overlay.Draw(picture, p.model->Curve, s.lineWidthMode);
-        benchmark::DoNotOptimize(overlay.Bitmap().constBits());
+        benchmark::DoNotOptimize(overlay.Bitmap().Bits());
         benchmark::ClobberMemory();
     }
     state.counters["samples"] = p.model->Curve.Count;
@@ -90,19 +80,41 @@ void ModelStep(benchmark::State& state, Setting s)
 void ModelAndOverlay(benchmark::State& state, Setting s)
 {
     Pipeline p(s);
-    const QImage picture = DiagramPicture();
+    const sw::PixelImage picture = DiagramPicture();
     sw::CurveOverlay overlay(picture);
     for (auto _ : state) {
         p.Model(s);
         overlay.Draw(picture, p.model->Curve, s.lineWidthMode);
-        benchmark::DoNotOptimize(overlay.Bitmap().constBits());
+        benchmark::DoNotOptimize(overlay.Bitmap().Bits());
         benchmark::ClobberMemory();
     }
     state.counters["samples"] = p.model->Curve.Count;
 }
 
+// A selection's drawing: the clean picture restored, axes and points.
+void SelectionDrawing(benchmark::State& state, int entry)
+{
+    const sw::PlanetProfile& profile = sw::Entry(entry);
+    sw::MeasurementSet set;
+    set.Count = profile.PointCount;
+    sw::LoadMeasurementSet(profile, set);
+    const sw::PixelImage background = DiagramPicture();
+    sw::PixelImage picture = background;
+    for (auto _ : state) {
+        picture.DrawPicture(0, 0, background);
+        sw::DrawAxes(picture, profile.Axes);
+        if (profile.HasData) {
+            sw::PlotMeasurements(picture, set, profile);
+        }
+        benchmark::DoNotOptimize(picture.Bits());
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(SelectionDrawing, LHS1140b, 12);
+BENCHMARK_CAPTURE(SelectionDrawing, HD85512b, 10);
 BENCHMARK_CAPTURE(OverlayDraw, Kepler5bDefaults, Kepler5bDefaults);
 BENCHMARK_CAPTURE(OverlayDraw, Kepler5bDefaultsBold, Kepler5bDefaultsBold);
 BENCHMARK_CAPTURE(OverlayDraw, Slowest, Slowest);

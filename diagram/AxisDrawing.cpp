@@ -9,25 +9,14 @@
 
 namespace sw {
 
-QFont AxisLabelFont(const QFont& face)
-{
-    QFont font(face);
-    font.setPixelSize(LabelPixelSize);
-    font.setBold(true);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
 int32_t TimeTickColumn(const AxisLayout& layout, int32_t i)
 {
     // i * 700 / (num / den) = i * 700 * den / num; the integers are exact and
     // a quotient that is not a half lies far from one, so Round decides as on
     // the exact value.
     const ExtendedPrecisionScope precision;
-    const Extended scaled = Extended(i) * DiagramFrame::TimeAxisLength *
-                            layout.UnitsDenominator / layout.UnitsNumerator;
+    const Extended scaled = Extended(i) * DiagramFrame::TimeAxisLength * layout.UnitsDenominator /
+                            layout.UnitsNumerator;
     return DiagramFrame::TimeOrigin + Round(scaled);
 }
 
@@ -59,13 +48,10 @@ std::vector<int32_t> VelocityTickRows(VelocityTickPattern pattern)
     return rows;
 }
 
-void DrawAxes(QImage& picture, const AxisLayout& layout, const QFont& labelFont)
+void DrawAxes(PixelImage& picture, const AxisLayout& layout)
 {
-    const QFont font = AxisLabelFont(labelFont);
-
     for (const TimeLabel& label : layout.TimeLabels) {
-        DrawOpaqueText(picture, QString::fromUtf8(label.Text), font, label.X, TimeLabelRow,
-                       DiagramColours::Ink, DiagramColours::Background);
+        DrawOpaqueText(picture, label.Text, label.X, TimeLabelRow, TextFace::AxisLabel);
     }
     {
         PixelSurface pen(picture, DiagramColours::Ink);
@@ -84,8 +70,7 @@ void DrawAxes(QImage& picture, const AxisLayout& layout, const QFont& labelFont)
         }
     }
     for (const VelocityLabel& label : layout.VelocityLabels) {
-        DrawOpaqueText(picture, QString::fromUtf8(label.Text), font, label.X, label.Y,
-                       DiagramColours::Ink, DiagramColours::Background);
+        DrawOpaqueText(picture, label.Text, label.X, label.Y, TextFace::AxisLabel);
     }
 }
 

@@ -10,14 +10,12 @@
 //   velocity label: text with its top-left corner at (X, Y)
 //
 // Labels are black on opaque boxes of the background colour RGB(238, 238, 238)
-// (see OpaqueText.h), in the label font: the face of the font passed in at
+// (see OpaqueText.h), in the AxisLabel face: the bundled sans family at
 // 15 pixels (11 points at 96 dpi), bold, without anti-aliasing.
 #pragma once
 
 #include "catalogue/AxisLayout.h"
-
-#include <QFont>
-#include <QImage>
+#include "diagram/PixelImage.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,10 +29,6 @@ inline constexpr int32_t LeftTickStart = 40;   // first column of a left velocit
 inline constexpr int32_t LeftTickEnd = 45;     // end column (not drawn)
 inline constexpr int32_t RightTickStart = 734; // first column of a right velocity tick
 inline constexpr int32_t RightTickEnd = 740;   // end column (not drawn)
-inline constexpr int32_t LabelPixelSize = 15;  // 11 pt at 96 dpi
-
-// The label font: the face of `face`, 15 pixels, bold, no anti-aliasing.
-QFont AxisLabelFont(const QFont& face);
 
 // Column of time tick i: 40 + Round(i * 700 / n), exact for every n of the
 // catalogue (the quotient is formed in extended precision).
@@ -45,6 +39,6 @@ std::vector<int32_t> VelocityTickRows(VelocityTickPattern pattern);
 
 // Draws the entry's time labels, time ticks, velocity ticks (left edge, then
 // right edge) and velocity labels, in this order. Clears nothing.
-void DrawAxes(QImage& picture, const AxisLayout& layout, const QFont& labelFont);
+void DrawAxes(PixelImage& picture, const AxisLayout& layout);
 
 } // namespace sw

@@ -5,44 +5,35 @@
 #include "diagram/PixelSurface.h"
 #include "model/DiagramFrame.h"
 
-#include <QPainter>
-
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
 
 namespace sw {
 
 CurveOverlay::CurveOverlay()
-    : bitmap_(DiagramFrame::Width, DiagramFrame::Height, QImage::Format_RGB32)
+    : bitmap_(DiagramFrame::Width, DiagramFrame::Height, DiagramColours::Background)
 {
-    bitmap_.fill(DiagramColours::Background);
 }
 
-CurveOverlay::CurveOverlay(const QImage& diagramPicture) : CurveOverlay()
+CurveOverlay::CurveOverlay(const PixelImage& diagramPicture) : CurveOverlay()
 {
     CopyPicture(diagramPicture);
 }
 
-void CurveOverlay::CopyPicture(const QImage& picture)
+void CurveOverlay::CopyPicture(const PixelImage& picture)
 {
-    if (picture.size() == bitmap_.size() && picture.format() == bitmap_.format()) {
-        uchar* dst = bitmap_.bits();
-        const qsizetype dstStride = bitmap_.bytesPerLine();
-        const qsizetype rowBytes = qsizetype{bitmap_.width()} * 4;
-        for (int32_t y = 0; y < bitmap_.height(); ++y) {
-            std::memcpy(dst + y * dstStride, picture.constScanLine(y),
-                        static_cast<size_t>(rowBytes));
-        }
+    // Same size: one copy of the whole buffer; otherwise drawn at (0, 0),
+    // clipped, the rest keeping its pixels. The buffer is never reallocated.
+    if (picture.Width() == bitmap_.Width() && picture.Height() == bitmap_.Height()) {
+        const std::size_t count =
+            static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+        std::copy(picture.Bits(), picture.Bits() + count, bitmap_.Bits());
         return;
     }
-    // Another size or format: draw it at (0, 0), converting on the way; what
-    // a smaller picture does not cover keeps its old pixels.
-    QPainter painter(&bitmap_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, picture);
+    bitmap_.DrawPicture(0, 0, picture);
 }
 
-void CurveOverlay::Draw(const QImage& diagramPicture, const CurveTable& curve,
+void CurveOverlay::Draw(const PixelImage& diagramPicture, const CurveTable& curve,
                         int32_t lineWidthMode)
 {
     CopyPicture(diagramPicture);

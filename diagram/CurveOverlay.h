@@ -4,7 +4,8 @@
 //
 // Draw, in this order:
 //   1. copy the diagram picture into the bitmap at (0, 0) (into the existing
-//      740 x 500 buffer; erases the previous curve)
+//      740 x 500 buffer, never reallocated; erases the previous curve; what a
+//      smaller picture does not cover keeps its pixels)
 //   2. pen colour RGB(180, 0, 0)
 //   3. LineWidthMode 1: pen width 1; 2: pen width 2; any other value leaves
 //      the width as it is (1 for a new overlay); the width persists
@@ -22,9 +23,8 @@
 // samples of a long period on a short time axis are cheap.
 #pragma once
 
+#include "diagram/PixelImage.h"
 #include "model/CurveTable.h"
-
-#include <QImage>
 
 #include <cstdint>
 
@@ -35,25 +35,25 @@ class CurveOverlay
 public:
     static constexpr int32_t CurveOffset = 40; // bitmap column of sample X = 0
 
-    // A 740 x 500 bitmap (32-bit RGB) in the background colour, pen width 1.
+    // A 740 x 500 bitmap in the background colour, pen width 1.
     CurveOverlay();
     // The same, holding a copy of the diagram picture.
-    explicit CurveOverlay(const QImage& diagramPicture);
+    explicit CurveOverlay(const PixelImage& diagramPicture);
 
     // Copies the picture and draws the curve (see above).
-    void Draw(const QImage& diagramPicture, const CurveTable& curve, int32_t lineWidthMode);
+    void Draw(const PixelImage& diagramPicture, const CurveTable& curve, int32_t lineWidthMode);
 
-    // The OverlayBitmap. Paint it without keeping a copy: a copy that is still
-    // alive makes the next Draw detach (allocate) the buffer.
-    const QImage& Bitmap() const { return bitmap_; }
+    // The OverlayBitmap, 740 x 500. Its buffer stays in place for the
+    // overlay's lifetime, so a front end may show it without copying.
+    const PixelImage& Bitmap() const { return bitmap_; }
 
     // The pen width the next curve is drawn with unless the mode changes it.
     int32_t PenWidth() const { return penWidth_; }
 
 private:
-    void CopyPicture(const QImage& diagramPicture);
+    void CopyPicture(const PixelImage& diagramPicture);
 
-    QImage bitmap_;
+    PixelImage bitmap_;
     int32_t penWidth_ = 1;
 };
 

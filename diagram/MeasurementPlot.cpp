@@ -29,13 +29,12 @@ PlotPoint MeasurementPlotPoint(const Measurement& record, const PlanetProfile& e
     PlotPoint p{};
     p.X = Round(time * DiagramFrame::TimeAxisLength / span + DiagramFrame::TimeOrigin);
     // 64-bit difference: a saturated Round cannot overflow the row.
-    p.Y = Saturate(int64_t{DiagramFrame::ZeroLine} -
-                   Round(Extended(record.Velocity) * scale));
+    p.Y = Saturate(int64_t{DiagramFrame::ZeroLine} - Round(Extended(record.Velocity) * scale));
     p.H = Round(Extended(record.Sigma) * scale);
     return p;
 }
 
-void DrawMeasurementMarker(QImage& picture, int32_t x, int32_t y)
+void DrawMeasurementMarker(PixelImage& picture, int32_t x, int32_t y)
 {
     const int64_t cx = x;
     const int64_t cy = y;
@@ -60,7 +59,7 @@ void DrawMeasurementMarker(QImage& picture, int32_t x, int32_t y)
     }
 }
 
-void PlotMeasurements(QImage& picture, const MeasurementSet& set, const PlanetProfile& entry)
+void PlotMeasurements(PixelImage& picture, const MeasurementSet& set, const PlanetProfile& entry)
 {
     const int32_t count = std::clamp<int32_t>(set.Count, 0, MeasurementSet::MaxMeasurements);
     for (int32_t k = 1; k <= count; ++k) {

@@ -26,8 +26,7 @@
 
 #include "catalogue/Measurement.h"
 #include "catalogue/PlanetProfile.h"
-
-#include <QImage>
+#include "diagram/PixelImage.h"
 
 #include <cstdint>
 
@@ -46,9 +45,9 @@ struct PlotPoint
 PlotPoint MeasurementPlotPoint(const Measurement& record, const PlanetProfile& entry);
 
 // Draws records 1 .. Count of the set (at most MaxMeasurements) for the entry.
-void PlotMeasurements(QImage& picture, const MeasurementSet& set, const PlanetProfile& entry);
+void PlotMeasurements(PixelImage& picture, const MeasurementSet& set, const PlanetProfile& entry);
 
 // One marker centred on the pixel (x, y).
-void DrawMeasurementMarker(QImage& picture, int32_t x, int32_t y);
+void DrawMeasurementMarker(PixelImage& picture, int32_t x, int32_t y);
 
 } // namespace sw

@@ -28,6 +28,10 @@
 //                                          with repaint first)
 //                       3 and 4 (the clipboard exports) belong to the front
 //                       end and do nothing here.
+// Like a toolkit's controls, the front end passes on only what the user can
+// do: a click on a button it shows and enables, a radio button it shows. The
+// view says which those are (Button6 enabled, Button10 or Button6, the
+// panels with their buttons).
 //
 // The recompute pipeline: the model step from the five sliders and the
 // selected entry (ReadOrbitParameters, reset, SynthesizeCurve with the fit),
@@ -60,9 +64,11 @@ struct PlanetProfile;
 class Program
 {
 public:
+    // diagramBackground: Image1's picture, the clean diagram (740 x 500); a
+    // null picture gives a plain one in the diagram's background colour.
     // decimalSeparator: the user's locale's decimal separator for readouts
     // and table texts ("," in German).
-    explicit Program(std::string decimalSeparator = ",");
+    explicit Program(PixelImage diagramBackground, std::string decimalSeparator = ",");
     ~Program();
 
     Program(const Program&) = delete;
@@ -71,7 +77,8 @@ public:
     // --- events ---------------------------------------------------------
     // Slider i = 1 .. 5 to position p (clamped into its range).
     void SetSlider(int32_t slider, int32_t position);
-    // Radio button n = 1 .. 13 or 15; other numbers do nothing.
+    // Radio button n = 1 .. 13 or 15 (5 is "keine Daten"); other numbers do
+    // nothing.
     void ClickRadio(int32_t radio);
     // Button n = 1 .. 12 (see above); other numbers do nothing.
     void ClickButton(int32_t button);

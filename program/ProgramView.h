@@ -27,8 +27,9 @@ struct ProgramView
     // Label9, the title strip: the selected planet's title.
     std::string Label9Caption;
 
-    // The checked radio button's number: 1 .. 13, or 15 for "keine Daten".
-    int32_t CheckedRadio = 15;
+    // The checked radio button's number, 1 .. 13 or 15 (RadioButton5 is
+    // "keine Daten", checked at start).
+    int32_t CheckedRadio = 5;
 
     bool Panel1Visible = false;  // the data panel (info card and table)
     bool Panel3Visible = false;  // the info panel (explanatory page)

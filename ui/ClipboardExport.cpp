@@ -1,16 +1,16 @@
 #include "ui/ClipboardExport.h"
 
-#include "assets/AssetLibrary.h"
 #include "diagram/OpaqueText.h"
+#include "diagram/PixelImage.h"
 
 #include <QClipboard>
-#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
+#include <string>
 #include <utility>
 
 namespace sw {
@@ -41,17 +41,22 @@ public:
     }
 };
 
-// The default face of a drawing surface: the bundled substitute for
-// "MS Sans Serif", 11 px (8 pt), regular.
-QFont DefaultFace()
+// The caption "Rv (m/s) " on its opaque box in the drawing surface's default
+// face (the bundled substitute for "MS Sans Serif", 11 px, regular), drawn at
+// (x, y): the pixels of its text image, the same for every front end.
+void DrawCaption(QImage& bitmap, const QString& caption, int x, int y)
 {
-    QFont font(Assets::SansFamily());
-    font.setPixelSize(ClipboardExport::CaptionPixelSize);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    const std::string text = caption.toStdString();
+    const TextBoxSize size = OpaqueTextSize(text, TextFace::ExportCaption);
+    PixelImage box(size.Width, size.Height, ClipboardExport::CaptionBox);
+    if (box.IsNull())
+        return;
+    DrawOpaqueText(box, text, 0, 0, TextFace::ExportCaption);
+    const QImage view(reinterpret_cast<const uchar*>(box.Bits()), box.Width(), box.Height(),
+                      static_cast<qsizetype>(box.BytesPerLine()), QImage::Format_RGB32);
+    QPainter painter(&bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, view);
 }
 
 // Both pictures in one pixel format, compared pixel for pixel.
@@ -97,8 +102,7 @@ bool ClipboardExport::ExportDiagram(QWidget& window, QPoint origin, const QImage
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
     // 3./4. The velocity caption on the diagram's background colour.
-    DrawOpaqueText(exportBitmap, Caption, DefaultFace(), CaptionLeft, CaptionTop, CaptionInk,
-                   CaptionBox);
+    DrawCaption(exportBitmap, Caption, CaptionLeft, CaptionTop);
 
     // 5. Onto the clipboard.
     const bool put = PutOnClipboard(exportBitmap);

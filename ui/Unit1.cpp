@@ -14,13 +14,10 @@
 #include "SystemColors.h"
 #include "WrapButton.h"
 #include "assets/AssetLibrary.h"
-#include "catalogue/MeasurementData.h"
-#include "catalogue/PlanetCatalogue.h"
-#include "diagram/AxisDrawing.h"
 #include "diagram/CurveOverlay.h"
-#include "diagram/MeasurementPlot.h"
-#include "diagram/MeasurementTableFormat.h"
 #include "model/OrbitModel.h"
+#include "program/MeasurementGrid.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -200,7 +197,7 @@ QImage BitmapOf(const QImage& picture, int width, int height)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), model_(std::make_unique<OrbitModel>())
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sternwippe"));
@@ -645,11 +642,6 @@ void TForm1::ConnectEvents()
                                                  &TForm1::RadioButton13Click,
                                                  nullptr,
                                                  &TForm1::RadioButton15Click};
-    for (QAbstractButton* radio : PlanetGroup->buttons()) {
-        const int index = EntryIndexBySelector(radio->objectName().toStdString());
-        entryOfRadio_.at(static_cast<std::size_t>(PlanetGroup->id(radio))) =
-            index >= 0 ? &Entry(index) : nullptr;
-    }
     connect(PlanetGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (QAbstractButton* radio = PlanetGroup->button(id))
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -680,31 +672,6 @@ void TForm1::ConnectEvents()
     connect(Image1, &PictureBox::PictureChanged, PaintBox1, &PaintBox::Clear);
 }
 
-const QImage& TForm1::OverlayBitmap() const
-{
-    static const QImage released;
-    return overlay_ ? overlay_->Bitmap() : released;
-}
-
-const PlanetProfile& TForm1::EntryOf(QAbstractButton* radio) const
-{
-    const int id = radio ? PlanetGroup->id(radio) : -1;
-    if (id >= 0 && id < static_cast<int>(entryOfRadio_.size()) &&
-        entryOfRadio_[static_cast<std::size_t>(id)])
-        return *entryOfRadio_[static_cast<std::size_t>(id)];
-    return Entry(NoDataEntry);
-}
-
-const PlanetProfile& TForm1::SelectedEntry() const
-{
-    return EntryOf(PlanetGroup->checkedButton());
-}
-
-SliderPositions TForm1::Sliders() const
-{
-    return {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value(),
-            ScrollBar5->value()};
-}
 
 namespace {
 
@@ -714,10 +681,36 @@ std::string DecimalSeparator()
     return QLocale().decimalPoint().toStdString();
 }
 
-// Font colour of Label4: white or yellow.
-QColor CaptionColour(MassCaptionColour colour)
+QColor ColourOf(Rgb colour)
 {
-    return colour == MassCaptionColour::Yellow ? QColor(255, 255, 0) : White;
+    return QColor(static_cast<int>(RedOf(colour)), static_cast<int>(GreenOf(colour)),
+                  static_cast<int>(BlueOf(colour)));
+}
+
+// A QImage that shows the picture's pixels without copying them; null for a
+// null picture. It must not outlive the picture's buffer.
+QImage SharedView(const PixelImage& picture)
+{
+    if (picture.IsNull())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(),
+                  picture.Height(), static_cast<qsizetype>(picture.BytesPerLine()),
+                  QImage::Format_RGB32);
+}
+
+// The picture's pixels as a plain picture (the diagram's background).
+PixelImage PixelsOf(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    PixelImage pixels(rgb.width(), rgb.height(), 0xff000000u);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            pixels.Line(y)[x] = 0xff000000u | line[x];
+    }
+    return pixels;
 }
 
 // A readout's new text; an edit whose text stays the same is left alone (no
@@ -731,290 +724,286 @@ void ShowReadout(QLineEdit* edit, const std::string& text)
 
 } // namespace
 
+const OrbitModel& TForm1::Model() const
+{
+    return program_->Model();
+}
+
+const MeasurementSet& TForm1::Measurements() const
+{
+    return program_->Measurements();
+}
+
+int32_t TForm1::LineWidthMode() const
+{
+    return program_->LineWidthMode();
+}
+
+const PlanetProfile& TForm1::SelectedEntry() const
+{
+    return program_->SelectedEntry();
+}
+
+int TForm1::PipelineRuns() const
+{
+    return program_->View().PipelineRuns;
+}
+
 void TForm1::FormCreate()
 {
-    // 1.-4. The off-screen bitmaps, sized from Image1 (740 x 500).
-    const QImage& diagram = Image1->Picture();
-    overlay_ = std::make_unique<CurveOverlay>(diagram);
-    backgroundBitmap_ = BitmapOf(diagram, Image1->width(), Image1->height());
-    exportBitmap_ = BitmapOf(diagram, Image1->width() - 40, Image1->height());
+    // The Program does what the window's creation does: the off-screen
+    // bitmaps from Image1's picture, "keine Daten", the table headers and the
+    // info panel.
+    // The two export bitmaps belong to the exports; they start as the clean
+    // diagram picture too.
+    exportBitmap_ = BitmapOf(Image1->Picture(), Image1->width() - 40, Image1->height());
     screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
     screenBitmap_.fill(Qt::white);
 
-    // 5. "keine Daten", as its radio button's handler selects it.
-    SelectEntry(Entry(NoDataEntry));
+    program_ = std::make_unique<Program>(PixelsOf(Image1->Picture()), DecimalSeparator());
+    pictureView_ = SharedView(program_->DiagramPicture());
+    overlayView_ = SharedView(program_->OverlayBitmap());
+    backgroundView_ = SharedView(program_->BackgroundBitmap());
+    Image1->SetPicture(pictureView_);
 
-    // 6. Double buffering: every widget paints through the window's
-    // off-screen backing store.
-
-    // 7. The table headers.
-    StringGrid1->SetCell(1, 0, QStringLiteral("Zeit (Tage)"));
-    StringGrid1->SetCell(2, 0, QStringLiteral("Radialgeschwindigkeit (m/s)"));
-    StringGrid1->SetCell(3, 0, QStringLiteral("Messfehler (m/s)"));
-
-    // 8. The info panel covers the layout until the user leaves it.
-    Panel3->show();
+    // The controls show the designer's state: everything that differs from
+    // it is shown once.
+    shown_ = ProgramView{};
+    shown_.Panel1Visible = !Panel1->isHidden();
+    shown_.Panel3Visible = !Panel3->isHidden();
+    shown_.Button6Visible = !Button6->isHidden();
+    shown_.Button6Enabled = Button6->isEnabled();
+    shown_.Button10Visible = !Button10->isHidden();
+    shown_.PictureVersion = ~program_->View().PictureVersion;
+    shown_.TableVersion = ~program_->View().TableVersion;
+    shown_.Label4Caption = "\n"; // never a caption: Label4 is written
+    shown_.Label9Caption = "\n";
+    ShowState();
 }
 
-void TForm1::SelectEntry(const PlanetProfile& entry)
+void TForm1::ForwardSlider(int32_t slider, const QScrollBar* control)
 {
-    if (!entry.HasData) {
-        // "keine Daten".
-        SetColor(Label4, QPalette::WindowText, CaptionColour(entry.MassCaptionColor));
-        Label4->setText(QString::fromUtf8(entry.MassCaption));
+    if (closing_)
+        return;
+    program_->SetSlider(slider, control->value());
+    ShowState();
+}
+
+void TForm1::ForwardRadio(int32_t radio)
+{
+    if (closing_)
+        return;
+    program_->ClickRadio(radio);
+    ShowState();
+}
+
+void TForm1::ForwardButton(int32_t button)
+{
+    if (closing_)
+        return;
+    program_->ClickButton(button);
+    ShowState();
+    if (!program_->CurveDrawPending())
+        return;
+    // A panel has just been hidden: the area it uncovered is painted before
+    // the curve goes over it. Whatever else was waiting runs now, to its end;
+    // if that was "Ende", the bitmaps are gone and nothing is drawn.
+    QCoreApplication::processEvents();
+    if (closing_)
+        return;
+    program_->DrawCurveOverlay();
+    ShowState();
+}
+
+void TForm1::ShowState()
+{
+    const ProgramView& view = program_->View();
+
+    // The sliders: the suggestion moves them. Each one reports its change to
+    // the Program, which already stands there and does nothing.
+    QScrollBar* const sliders[] = {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5};
+    for (std::size_t i = 0; i < std::size(sliders); ++i) {
+        if (sliders[i]->value() != view.Sliders[i])
+            sliders[i]->setValue(view.Sliders[i]);
+    }
+
+    ReadoutEdit* const readouts[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    for (std::size_t i = 0; i < std::size(readouts); ++i)
+        ShowReadout(readouts[i], view.Readouts[i]);
+    ShowReadout(Edit8, view.Edit8);
+
+    if (view.Label4Caption != shown_.Label4Caption || view.Label4Colour != shown_.Label4Colour) {
+        SetColor(Label4, QPalette::WindowText, ColourOf(view.Label4Colour));
+        Label4->setText(QString::fromUtf8(view.Label4Caption));
         UpdateMassNames();
-        Panel1->hide();
-        Panel3->hide();
-        Edit7->setText(QString(10, QLatin1Char(' ')));
-        Button6->setEnabled(false);
-        model_->SelectEntry(entry);
-        measurements_.Count = entry.PointCount;
-        Label9->setText(QString::fromUtf8(entry.Title));
+    }
+    if (view.Label9Caption != shown_.Label9Caption) {
+        Label9->setText(QString::fromUtf8(view.Label9Caption));
         DescribeDiagram();
-        QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
-        ShowMeasurements(entry);
-        // The table keeps its row count.
-        return;
     }
 
-    // 1. The mass caption.
-    SetColor(Label4, QPalette::WindowText, CaptionColour(entry.MassCaptionColor));
-    Label4->setText(QString::fromUtf8(entry.MassCaption));
-    UpdateMassNames();
-    // 2. Exactly the entry's card; the data panel keeps its visibility.
-    for (PictureBox* card : {Image2, Image3, Image4, Image5, Image6, Image8, Image10, Image11,
-                             Image9, Image12, Image13, Image14, Image15})
-        card->setVisible(card->objectName() == QLatin1String(entry.InfoCard));
-    // 3. "Daten ".
-    Button6->setEnabled(true);
-    // 4. The model constants.
-    model_->SelectEntry(entry);
-    measurements_.Count = entry.PointCount;
-    // 5. The title.
-    Label9->setText(QString::fromUtf8(entry.Title));
-    DescribeDiagram();
-    // 6. The clean diagram (this also removes the curve).
-    QPainter(&Image1->Canvas()).drawImage(0, 0, backgroundBitmap_);
-    // 7. Axes, points and table rows.
-    ShowMeasurements(entry);
-    // 8. One header row and one row per point.
-    StringGrid1->SetRowCount(entry.PointCount + 1);
-}
+    if (QAbstractButton* radio = PlanetGroup->button(view.CheckedRadio); radio && !radio->isChecked())
+        radio->setChecked(true);
 
-void TForm1::ShowMeasurements(const PlanetProfile& entry)
-{
-    LoadMeasurementSet(entry, measurements_);
-    ClearMeasurementTable();
-    DrawAxes(Image1->Canvas(), entry.Axes, QFont(Assets::SansFamily()));
-    if (!entry.HasData)
-        return;
-    PlotMeasurements(entry);
-}
-
-void TForm1::ClearMeasurementTable()
-{
-    const QString empty;
-    for (int row = 1; row < StringGrid1->RowCount(); ++row)
-        for (int col = 0; col < StringGrid1->ColCount(); ++col)
-            StringGrid1->SetCell(col, row, empty);
-    StringGrid1->ScrollToTop();
-}
-
-void TForm1::PlotMeasurements(const PlanetProfile& entry)
-{
-    sw::PlotMeasurements(Image1->Canvas(), measurements_, entry);
-    // Rows beyond the current row count are kept by the table and show once
-    // the selection has set the new count.
-    const std::string separator = DecimalSeparator();
-    for (int32_t k = 1; k <= measurements_.Count; ++k) {
-        const MeasurementRowTexts row =
-            FormatMeasurementRow(k, measurements_.Record(k), entry, separator);
-        StringGrid1->SetCell(0, k, QString::fromStdString(row.Number));
-        StringGrid1->SetCell(1, k, QString::fromStdString(row.Time));
-        StringGrid1->SetCell(2, k, QString::fromStdString(row.Velocity));
-        StringGrid1->SetCell(3, k, QString::fromStdString(row.Sigma));
-    }
-}
-
-void TForm1::ApplySuggestion()
-{
-    // Each slider that moves runs its change handler, and with it the
-    // pipeline, before the next one is set; a slider already in place runs
-    // nothing.
-    const auto& s = SelectedEntry().Suggestion;
-    ScrollBar3->setValue(s[0]);
-    ScrollBar4->setValue(s[1]);
-    ScrollBar1->setValue(s[2]);
-    ScrollBar2->setValue(s[3]);
-    ScrollBar5->setValue(s[4]);
-}
-
-void TForm1::RecomputePipeline(Repaint variant)
-{
-    // 1.-3. The model step: orbit parameters, reset of the integration, the
-    // curve with the fit (or the blank fit of "keine Daten").
-    model_->Recompute(Sliders(), SelectedEntry(), measurements_, DecimalSeparator());
-    const ParameterTexts& parameters = model_->ParameterReadouts;
-    ShowReadout(Edit1, parameters.Edit1);
-    ShowReadout(Edit2, parameters.Edit2);
-    ShowReadout(Edit3, parameters.Edit3);
-    ShowReadout(Edit4, parameters.Edit4);
-    const CurveTexts& curve = model_->CurveReadouts;
-    ShowReadout(Edit6, curve.Edit6);
-    ShowReadout(Edit5, curve.Edit5);
-    ShowReadout(Edit7, curve.Edit7);
-    ++pipelineRuns_;
-
-    // 4. The area a panel has just uncovered is painted before the curve goes
-    // over it. Whatever else was waiting runs now, to its end; if that was
-    // "Ende", the bitmaps are gone and nothing is drawn.
-    if (variant == Repaint::First) {
-        QCoreApplication::processEvents();
-        if (closing_)
-            return;
+    // Exactly the selected planet's card; until a planet is chosen the cards
+    // keep the designer's visibility.
+    if (!view.InfoCard.empty() && view.InfoCard != shown_.InfoCard) {
+        for (PictureBox* card : {Image2, Image3, Image4, Image5, Image6, Image8, Image10, Image11,
+                                 Image9, Image12, Image13, Image14, Image15})
+            card->setVisible(card->objectName() == QLatin1String(view.InfoCard.c_str()));
     }
 
-    // 5.
-    DrawCurveOverlay();
+    if (view.Button6Enabled != shown_.Button6Enabled)
+        Button6->setEnabled(view.Button6Enabled);
+    if (view.Panel1Visible != shown_.Panel1Visible)
+        Panel1->setVisible(view.Panel1Visible);
+    if (view.Panel3Visible != shown_.Panel3Visible)
+        Panel3->setVisible(view.Panel3Visible);
+    if (view.Button6Visible != shown_.Button6Visible)
+        Button6->setVisible(view.Button6Visible);
+    if (view.Button10Visible != shown_.Button10Visible)
+        Button10->setVisible(view.Button10Visible);
+
+    // A new diagram picture (a selection) also wipes the curve (PictureChanged).
+    if (view.PictureVersion != shown_.PictureVersion)
+        Image1->SetPicture(pictureView_);
+    if (view.TableVersion != shown_.TableVersion || view.TableResets != shown_.TableResets)
+        ShowTable();
+    ShowCurve();
+
+    shown_ = view;
 }
 
-void TForm1::DrawCurveOverlay()
+void TForm1::ShowTable()
 {
-    // The overlay bitmap is painted in place, never copied: the next run
-    // draws into the same buffer without allocating.
-    overlay_->Draw(Image1->Picture(), model_->Curve, lineWidthMode_);
-    PaintBox1->DrawBorrowed(-CurveOverlay::CurveOffset, 0, overlay_->Bitmap());
+    const MeasurementGrid& table = program_->Table();
+    if (StringGrid1->RowCount() != table.RowCount())
+        StringGrid1->SetRowCount(table.RowCount());
+    for (int32_t row = 0; row < MeasurementGrid::RowCapacity; ++row) {
+        for (int32_t col = 0; col < MeasurementGrid::ColumnCount; ++col) {
+            const QString text = QString::fromStdString(table.Cell(col, row));
+            if (StringGrid1->Cell(col, row) != text)
+                StringGrid1->SetCell(col, row, text);
+        }
+    }
+    if (program_->View().TableResets != shown_.TableResets)
+        StringGrid1->ScrollToTop();
+}
+
+void TForm1::ShowCurve()
+{
+    const ProgramView& view = program_->View();
+    if (view.CurveShown && view.OverlayVersion != shown_.OverlayVersion) {
+        // The overlay bitmap is painted in place, never copied: the next run
+        // draws into the same buffer without allocating.
+        PaintBox1->DrawBorrowed(-CurveOverlay::CurveOffset, 0, overlayView_);
+    } else if (!view.CurveShown && PaintBox1->HasDrawing()) {
+        // "Kurve --> aus": the paint box repaints at once without the curve.
+        PaintBox1->Invalidate();
+    }
 }
 
 void TForm1::ScrollBar1Change()
 {
-    if (closing_)
-        return;
-    RecomputePipeline(Repaint::Plain);
+    ForwardSlider(1, ScrollBar1);
 }
 
 void TForm1::ScrollBar2Change()
 {
-    if (closing_)
-        return;
-    RecomputePipeline(Repaint::Plain);
+    ForwardSlider(2, ScrollBar2);
 }
 
 void TForm1::ScrollBar3Change()
 {
-    if (closing_)
-        return;
-    RecomputePipeline(Repaint::Plain);
+    ForwardSlider(3, ScrollBar3);
 }
 
 void TForm1::ScrollBar4Change()
 {
-    if (closing_)
-        return;
-    RecomputePipeline(Repaint::Plain);
+    ForwardSlider(4, ScrollBar4);
 }
 
 void TForm1::ScrollBar5Change()
 {
-    if (closing_)
-        return;
-    Edit8->setText(QString::number(ScrollBar5->value()));
-    RecomputePipeline(Repaint::Plain);
+    ForwardSlider(5, ScrollBar5);
 }
 
 // The fourteen radio buttons run the selection sequence for their entries.
 
 void TForm1::RadioButton1Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton1));
+    ForwardRadio(1);
 }
 
 void TForm1::RadioButton2Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton2));
+    ForwardRadio(2);
 }
 
 void TForm1::RadioButton3Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton3));
+    ForwardRadio(3);
 }
 
 void TForm1::RadioButton4Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton4));
+    ForwardRadio(4);
 }
 
 void TForm1::RadioButton5Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton5));
+    ForwardRadio(5);
 }
 
 void TForm1::RadioButton6Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton6));
+    ForwardRadio(6);
 }
 
 void TForm1::RadioButton7Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton7));
+    ForwardRadio(7);
 }
 
 void TForm1::RadioButton8Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton8));
+    ForwardRadio(8);
 }
 
 void TForm1::RadioButton9Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton9));
+    ForwardRadio(9);
 }
 
 void TForm1::RadioButton10Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton10));
+    ForwardRadio(10);
 }
 
 void TForm1::RadioButton11Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton11));
+    ForwardRadio(11);
 }
 
 void TForm1::RadioButton12Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton12));
+    ForwardRadio(12);
 }
 
 void TForm1::RadioButton13Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton13));
+    ForwardRadio(13);
 }
 
 void TForm1::RadioButton15Click()
 {
-    if (!closing_)
-        SelectEntry(EntryOf(RadioButton15));
+    ForwardRadio(15);
 }
 
 void TForm1::Button1Click()
 {
-    // "Kurve --> aus": the paint box repaints at once without the curve;
-    // nothing else changes.
-    if (closing_)
-        return;
-    PaintBox1->Invalidate();
+    // "Kurve --> aus".
+    ForwardButton(1);
 }
 
 void TForm1::Button2Click()
@@ -1026,10 +1015,11 @@ void TForm1::Button2Click()
         return;
     closing_ = true;
     PaintBox1->Clear();
-    backgroundBitmap_ = QImage();
+    program_->ClickButton(2);
+    overlayView_ = QImage();
+    backgroundView_ = QImage();
     exportBitmap_ = QImage();
     screenBitmap_ = QImage();
-    overlay_.reset();
     close();
 }
 
@@ -1053,76 +1043,50 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    // "Info": the info panel covers the layout; an open data panel stays open
-    // beneath it.
-    if (closing_)
-        return;
-    Panel3->show();
+    // "Info".
+    ForwardButton(5);
 }
 
 void TForm1::Button6Click()
 {
-    // "Daten ": the data panel opens over the diagram; nothing is recomputed.
-    if (closing_)
-        return;
-    StringGrid1->SetRowCount(measurements_.Count + 1);
-    Panel1->show();
-    Button6->hide();
-    Button10->show();
+    // "Daten ".
+    ForwardButton(6);
 }
 
 void TForm1::Button7Click()
 {
     // "Vorschlag für Kurvenanpassung".
-    if (closing_)
-        return;
-    ApplySuggestion();
+    ForwardButton(7);
 }
 
 void TForm1::Button8Click()
 {
     // "X": as "Diagramm".
-    Button10Click();
+    ForwardButton(8);
 }
 
 void TForm1::Button9Click()
 {
     // "Kurve --> dünn".
-    if (closing_)
-        return;
-    lineWidthMode_ = 1;
-    RecomputePipeline(Repaint::Plain);
+    ForwardButton(9);
 }
 
 void TForm1::Button10Click()
 {
-    // "Diagramm": the data panel closes and the curve is drawn anew. After
-    // "keine Daten" was chosen with the panel open, this brings back a
-    // disabled "Daten ".
-    if (closing_)
-        return;
-    Panel1->hide();
-    Button10->hide();
-    Button6->show();
-    RecomputePipeline(Repaint::First);
+    // "Diagramm".
+    ForwardButton(10);
 }
 
 void TForm1::Button11Click()
 {
     // "Kurve --> fett".
-    if (closing_)
-        return;
-    lineWidthMode_ = 2;
-    RecomputePipeline(Repaint::Plain);
+    ForwardButton(11);
 }
 
 void TForm1::Button12Click()
 {
-    // "zum Programm": the info panel closes and the curve is drawn anew.
-    if (closing_)
-        return;
-    Panel3->hide();
-    RecomputePipeline(Repaint::First);
+    // "zum Programm".
+    ForwardButton(12);
 }
 
 } // namespace sw

@@ -12,12 +12,14 @@
 // Button2Click); FormCreate runs once, at the end of the constructor, before
 // the window is first shown.
 //
-// The window owns the single instances of the running program: the orbit
-// model (parameters, integration state, curve table, fit and readout texts),
-// the measurement set, LineWidthMode, the curve overlay (OverlayBitmap), the
-// three other off-screen bitmaps and the selected entry, which is the checked
-// radio button. It only moves values between its controls and the layers
-// below; the arithmetic lives in the model.
+// What the window shows and does is decided by the Program (program/), the
+// window's behaviour in plain C++: it owns the single instances of the
+// running program (the orbit model, the measurement set, LineWidthMode, the
+// diagram picture, the off-screen bitmaps and the table's texts) and carries
+// out every event. TForm1 draws the controls, forwards each event to the
+// Program and shows the Program's state; it shows the Program's pictures
+// without copying them. The clipboard exports stay here: they need the
+// toolkit's clipboard and screen.
 //
 // The recompute pipeline (a slider change, a curve-width button, closing a
 // panel): the model step (ReadOrbitParameters, reset of the integration,
@@ -41,8 +43,8 @@
 #pragma once
 
 #include "catalogue/Measurement.h"
-
 #include "numeric/Backend.h"
+#include "program/ProgramView.h"
 
 #include <QImage>
 #include <QWidget>
@@ -64,11 +66,10 @@ namespace sw {
 class AutoSizeLabel;
 class BevelPanel;
 class ClipboardExport;
-class CurveOverlay;
+class Program;
 inline namespace SW_BACKEND_NAMESPACE {
 class OrbitModel;
 struct PlanetProfile;
-struct SliderPositions;
 } // namespace SW_BACKEND_NAMESPACE
 class EtchedGroupBox;
 class PaintBox;
@@ -99,20 +100,21 @@ public:
     // The off-screen bitmaps made by FormCreate: two copies of the clean
     // diagram picture (740 x 500), the diagram export (700 x 500) and the
     // screen grab (1040 x 740). "Ende" releases them: then they are null.
-    const QImage& OverlayBitmap() const;
-    const QImage& BackgroundBitmap() const { return backgroundBitmap_; }
+    const QImage& OverlayBitmap() const { return overlayView_; }
+    const QImage& BackgroundBitmap() const { return backgroundView_; }
     const QImage& ExportBitmap() const { return exportBitmap_; }
     const QImage& ScreenBitmap() const { return screenBitmap_; }
 
     // The single instances, read-only.
-    const OrbitModel& Model() const { return *model_; }
-    const MeasurementSet& Measurements() const { return measurements_; }
+    const Program& State() const { return *program_; }
+    const OrbitModel& Model() const;
+    const MeasurementSet& Measurements() const;
     // The curve's pen mode: 0 at start, 1 thin, 2 bold.
-    int32_t LineWidthMode() const { return lineWidthMode_; }
+    int32_t LineWidthMode() const;
     // The profile of the entry whose radio button is checked.
     const PlanetProfile& SelectedEntry() const;
 
-    int PipelineRuns() const { return pipelineRuns_; }
+    int PipelineRuns() const;
 
     // The clipboard exports of "Diagramm" and "Oberfäche"; their clipboard,
     // screen and error report can be replaced (tests).
@@ -176,26 +178,16 @@ private:
     void DescribeDiagram();
     void ConnectEvents();
 
-    // The selection sequence for an entry (a planet or "keine Daten").
-    void SelectEntry(const PlanetProfile& entry);
-    // The body of "Vorschlag für Kurvenanpassung".
-    void ApplySuggestion();
-    // Loads the entry's set, empties the table, draws the axes, then plots
-    // and tabulates the points (not for "keine Daten").
-    void ShowMeasurements(const PlanetProfile& entry);
-    void ClearMeasurementTable();
-    void PlotMeasurements(const PlanetProfile& entry);
-
-    enum class Repaint
-    {
-        Plain,
-        First // dispatch the pending events before the curve is drawn
-    };
-    void RecomputePipeline(Repaint variant);
-    void DrawCurveOverlay();
-
-    const PlanetProfile& EntryOf(QAbstractButton* radio) const;
-    SliderPositions Sliders() const;
+    // Forwarding: slider i moved, radio button n chosen, button n clicked;
+    // each shows the Program's state afterwards. A button that closes a
+    // panel lets the uncovered area repaint before the curve is drawn.
+    void ForwardSlider(int32_t slider, const QScrollBar* control);
+    void ForwardRadio(int32_t radio);
+    void ForwardButton(int32_t button);
+    // Copies the Program's state into the controls: only what changed.
+    void ShowState();
+    void ShowTable();
+    void ShowCurve();
 
     QScrollArea* ScrollBox = nullptr;
     QWidget* Client = nullptr;
@@ -290,23 +282,21 @@ private:
 
     StringGrid* StringGrid1 = nullptr;
 
-    // The model is large (its curve table holds 50000 samples): on the heap.
-    std::unique_ptr<OrbitModel> model_;
-    MeasurementSet measurements_{};
-    int32_t lineWidthMode_ = 0;
-    // Catalogue entry of each radio button, by its number (id in PlanetGroup).
-    std::array<const PlanetProfile*, 16> entryOfRadio_{};
+    std::unique_ptr<Program> program_;
+    // The Program's state as the controls show it.
+    ProgramView shown_;
+    // The Program's pictures as QImages that share its pixels.
+    QImage pictureView_;
+    QImage overlayView_;
+    QImage backgroundView_;
 
     std::unique_ptr<ClipboardExport> exporter_;
-    std::unique_ptr<CurveOverlay> overlay_; // holds the OverlayBitmap
-    QImage backgroundBitmap_;
     QImage exportBitmap_;
     QImage screenBitmap_;
 
     // Set by "Ende": every handler returns at once from then on, so events
     // still queued meet no released bitmap.
     bool closing_ = false;
-    int pipelineRuns_ = 0;
 };
 
 } // namespace sw

@@ -1,12 +1,9 @@
-// Small fixtures for the diagram tests: clean pictures, the label face, pixel
+// Small fixtures for the diagram tests: clean pictures, pixel
 // comparisons and an independent, unclipped statement of the line rule.
 #pragma once
 
 #include "diagram/DiagramColours.h"
-
-#include <QFont>
-#include <QImage>
-#include <QPoint>
+#include "diagram/PixelImage.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,48 +17,46 @@ namespace sw::test {
 using Pixel = std::pair<int32_t, int32_t>; // (x, y)
 using PixelSet = std::set<Pixel>;
 
-inline constexpr QRgb Bg = DiagramColours::Background;
-inline constexpr QRgb Black = DiagramColours::Ink;
+inline constexpr Rgb Bg = DiagramColours::Background;
+inline constexpr Rgb Black = DiagramColours::Ink;
 
-inline QRgb At(const QImage& image, int32_t x, int32_t y)
+inline Rgb At(const PixelImage& image, int32_t x, int32_t y)
 {
-    return image.pixel(x, y) | 0xff000000u;
+    return image.Pixel(x, y) | 0xff000000u;
 }
 
 // 740 x 500, all background colour: every drawn pixel shows.
-inline QImage BlankPicture()
+inline PixelImage BlankPicture()
 {
-    QImage image(740, 500, QImage::Format_RGB32);
-    image.fill(Bg);
-    return image;
+    return PixelImage(740, 500, Bg);
 }
 
 // The clean diagram without its two titles: border, axis line x = 40, zero
 // line y = 250 from x = 40 to 739.
-inline QImage FramePicture()
+inline PixelImage FramePicture()
 {
-    QImage image = BlankPicture();
+    PixelImage image = BlankPicture();
     for (int32_t x = 0; x < 740; ++x) {
-        image.setPixel(x, 0, Black);
-        image.setPixel(x, 499, Black);
+        image.SetPixel(x, 0, Black);
+        image.SetPixel(x, 499, Black);
         if (x >= 40) {
-            image.setPixel(x, 250, Black);
+            image.SetPixel(x, 250, Black);
         }
     }
     for (int32_t y = 0; y < 500; ++y) {
-        image.setPixel(0, y, Black);
-        image.setPixel(739, y, Black);
-        image.setPixel(40, y, Black);
+        image.SetPixel(0, y, Black);
+        image.SetPixel(739, y, Black);
+        image.SetPixel(40, y, Black);
     }
     return image;
 }
 
 // Pixels where two images of the same size differ.
-inline PixelSet Differences(const QImage& a, const QImage& b)
+inline PixelSet Differences(const PixelImage& a, const PixelImage& b)
 {
     PixelSet out;
-    for (int32_t y = 0; y < a.height(); ++y) {
-        for (int32_t x = 0; x < a.width(); ++x) {
+    for (int32_t y = 0; y < a.Height(); ++y) {
+        for (int32_t x = 0; x < a.Width(); ++x) {
             if (At(a, x, y) != At(b, x, y)) {
                 out.insert({x, y});
             }
@@ -71,11 +66,11 @@ inline PixelSet Differences(const QImage& a, const QImage& b)
 }
 
 // Pixels of one colour.
-inline PixelSet PixelsOf(const QImage& image, QRgb colour)
+inline PixelSet PixelsOf(const PixelImage& image, Rgb colour)
 {
     PixelSet out;
-    for (int32_t y = 0; y < image.height(); ++y) {
-        for (int32_t x = 0; x < image.width(); ++x) {
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        for (int32_t x = 0; x < image.Width(); ++x) {
             if (At(image, x, y) == (colour | 0xff000000u)) {
                 out.insert({x, y});
             }
@@ -118,11 +113,11 @@ inline std::vector<Pixel> ReferenceLine(int64_t x0, int64_t y0, int64_t x1, int6
     return out;
 }
 
-inline void Plot(QImage& image, const std::vector<Pixel>& pixels, QRgb colour)
+inline void Plot(PixelImage& image, const std::vector<Pixel>& pixels, Rgb colour)
 {
     for (const Pixel& p : pixels) {
-        if (p.first >= 0 && p.second >= 0 && p.first < image.width() && p.second < image.height()) {
-            image.setPixel(p.first, p.second, colour);
+        if (p.first >= 0 && p.second >= 0 && p.first < image.Width() && p.second < image.Height()) {
+            image.SetPixel(p.first, p.second, colour);
         }
     }
 }

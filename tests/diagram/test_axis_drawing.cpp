@@ -1,11 +1,8 @@
 #include "DiagramTestSupport.h"
-#include "assets/AssetLibrary.h"
 #include "catalogue/PlanetCatalogue.h"
 #include "diagram/AxisDrawing.h"
 #include "diagram/MeasurementPlot.h"
 #include "diagram/OpaqueText.h"
-
-#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -170,10 +167,21 @@ const std::vector<AxisCase> Cases{
     {"KeineDaten", 13, Days5, Days5, {{"1", 176, 256}}, Sixteenths, {}},
 };
 
-QFont Face()
+// A label's box: columns Left .. Left + Width - 1, rows Top .. Top + Height - 1.
+struct Box
 {
-    return QFont(sw::Assets::SansFamily());
-}
+    int32_t Left;
+    int32_t Top;
+    int32_t Width;
+    int32_t Height;
+
+    int32_t Right() const { return Left + Width - 1; }
+    int32_t Bottom() const { return Top + Height - 1; }
+    bool Contains(int32_t x, int32_t y) const
+    {
+        return x >= Left && x <= Right() && y >= Top && y <= Bottom();
+    }
+};
 
 std::vector<Label> AllLabels(const AxisCase& c)
 {
@@ -182,20 +190,20 @@ std::vector<Label> AllLabels(const AxisCase& c)
     return all;
 }
 
-std::vector<QRect> Boxes(const QImage& picture, const AxisCase& c)
+std::vector<Box> Boxes(const AxisCase& c)
 {
-    std::vector<QRect> boxes;
-    const QFont font = sw::AxisLabelFont(Face());
+    std::vector<Box> boxes;
     for (const Label& l : AllLabels(c)) {
-        boxes.push_back(sw::OpaqueTextBox(picture, QString::fromStdString(l.text), font, l.x, l.y));
+        const sw::TextBoxSize size = sw::OpaqueTextSize(l.text, sw::TextFace::AxisLabel);
+        boxes.push_back({l.x, l.y, size.Width, size.Height});
     }
     return boxes;
 }
 
-bool InAnyBox(const std::vector<QRect>& boxes, const Pixel& p)
+bool InAnyBox(const std::vector<Box>& boxes, const Pixel& p)
 {
-    for (const QRect& b : boxes) {
-        if (b.contains(p.first, p.second)) {
+    for (const Box& b : boxes) {
+        if (b.Contains(p.first, p.second)) {
             return true;
         }
     }
@@ -262,12 +270,12 @@ TEST_P(AxisDrawingTest, ExpectedTicksContainTheListedColumns)
 TEST_P(AxisDrawingTest, DrawsExactlyTheTicksAndTheLabels)
 {
     const AxisCase& c = GetParam();
-    const QImage blank = sw::test::BlankPicture();
-    QImage picture = blank;
-    sw::DrawAxes(picture, Layout(), Face());
+    const sw::PixelImage blank = sw::test::BlankPicture();
+    sw::PixelImage picture = blank;
+    sw::DrawAxes(picture, Layout());
 
     const PixelSet ticks = TickPixels(c);
-    const std::vector<QRect> boxes = Boxes(picture, c);
+    const std::vector<Box> boxes = Boxes(c);
     for (const Pixel& p : ticks) {
         ASSERT_FALSE(InAnyBox(boxes, p))
             << "a label box covers tick pixel " << p.first << "," << p.second;
@@ -282,43 +290,46 @@ TEST_P(AxisDrawingTest, DrawsExactlyTheTicksAndTheLabels)
             ASSERT_TRUE(ticks.count(p)) << "stray pixel " << p.first << "," << p.second;
         }
     }
-    for (const QRect& box : boxes) {
+    for (const Box& box : boxes) {
         bool ink = false;
-        for (int32_t y = box.top(); y <= box.bottom(); ++y) {
-            for (int32_t x = box.left(); x <= box.right(); ++x) {
+        for (int32_t y = box.Top; y <= box.Bottom(); ++y) {
+            for (int32_t x = box.Left; x <= box.Right(); ++x) {
                 ink = ink || sw::test::At(picture, x, y) == sw::test::Black;
             }
         }
-        EXPECT_TRUE(ink) << "no text in the box at " << box.x() << "," << box.y();
+        EXPECT_TRUE(ink) << "no text in the box at " << box.Left << "," << box.Top;
     }
 }
 
 TEST_P(AxisDrawingTest, LabelBoxesSitAtTheirCornersClearOfTheFrameLines)
 {
     const AxisCase& c = GetParam();
-    const QImage picture = sw::test::FramePicture();
-    const QFontMetrics metrics(sw::AxisLabelFont(Face()), &picture);
+    // Every label has the face's height (ascent + descent, 17 pixels for the
+    // bundled face at 15 px; tests/assets compares it with the font's metrics).
+    const int32_t faceHeight = sw::OpaqueTextSize("1", sw::TextFace::AxisLabel).Height;
+    EXPECT_EQ(faceHeight, 17);
     const std::vector<Label> labels = AllLabels(c);
-    const std::vector<QRect> boxes = Boxes(picture, c);
+    const std::vector<Box> boxes = Boxes(c);
     ASSERT_EQ(labels.size(), boxes.size());
     for (size_t i = 0; i < labels.size(); ++i) {
-        const QRect& b = boxes[i];
-        EXPECT_EQ(b.topLeft(), QPoint(labels[i].x, labels[i].y)) << labels[i].text;
-        EXPECT_EQ(b.height(), metrics.height());
-        EXPECT_GT(b.width(), 0);
-        EXPECT_GT(b.left(), 40) << "over the axis line";
-        EXPECT_LT(b.right(), 739) << "over the right border";
-        EXPECT_GT(b.top(), 0) << "over the top border";
-        EXPECT_LT(b.bottom(), 499) << "over the bottom border";
-        EXPECT_FALSE(b.top() <= 250 && b.bottom() >= 250) << "over the zero line";
+        const Box& b = boxes[i];
+        EXPECT_EQ(b.Left, labels[i].x) << labels[i].text;
+        EXPECT_EQ(b.Top, labels[i].y) << labels[i].text;
+        EXPECT_EQ(b.Height, faceHeight) << labels[i].text;
+        EXPECT_GT(b.Width, 0) << labels[i].text;
+        EXPECT_GT(b.Left, 40) << "over the axis line";
+        EXPECT_LT(b.Right(), 739) << "over the right border";
+        EXPECT_GT(b.Top, 0) << "over the top border";
+        EXPECT_LT(b.Bottom(), 499) << "over the bottom border";
+        EXPECT_FALSE(b.Top <= 250 && b.Bottom() >= 250) << "over the zero line";
     }
 }
 
 TEST_P(AxisDrawingTest, FrameLinesSurvive)
 {
-    const QImage frame = sw::test::FramePicture();
-    QImage picture = frame;
-    sw::DrawAxes(picture, Layout(), Face());
+    const sw::PixelImage frame = sw::test::FramePicture();
+    sw::PixelImage picture = frame;
+    sw::DrawAxes(picture, Layout());
     for (const Pixel& p : sw::test::PixelsOf(frame, sw::test::Black)) {
         ASSERT_EQ(sw::test::At(picture, p.first, p.second), sw::test::Black);
     }
@@ -329,15 +340,14 @@ TEST_P(AxisDrawingTest, FrameLinesSurvive)
 TEST_P(AxisDrawingTest, LabelBoxesAreOpaque)
 {
     const AxisCase& c = GetParam();
-    const QRgb dirt = qRgb(255, 0, 255);
-    QImage picture(740, 500, QImage::Format_RGB32);
-    picture.fill(dirt);
-    sw::DrawAxes(picture, Layout(), Face());
-    const std::vector<QRect> boxes = Boxes(picture, c);
+    const sw::Rgb dirt = sw::MakeRgb(255, 0, 255);
+    sw::PixelImage picture(740, 500, dirt);
+    sw::DrawAxes(picture, Layout());
+    const std::vector<Box> boxes = Boxes(c);
     const PixelSet ticks = TickPixels(c);
     for (int32_t y = 0; y < 500; ++y) {
         for (int32_t x = 0; x < 740; ++x) {
-            const QRgb v = sw::test::At(picture, x, y);
+            const sw::Rgb v = sw::test::At(picture, x, y);
             if (InAnyBox(boxes, {x, y})) {
                 ASSERT_TRUE(v == sw::test::Bg || v == sw::test::Black) << x << "," << y;
             } else if (!ticks.count({x, y})) {
@@ -361,19 +371,19 @@ TEST_P(AxisDrawingTest, SwitchingEntriesLeavesOnlyTheNewOne)
         set.Record(2) = {p.SpanDays * 0.8, -60 / p.VelocityScale, 5 / p.VelocityScale};
         return set;
     };
-    const QImage clean = sw::test::FramePicture();
-    auto show = [&](QImage& picture, int entry) {
+    const sw::PixelImage clean = sw::test::FramePicture();
+    auto show = [&](sw::PixelImage& picture, int entry) {
         picture = clean; // the selection restores the clean picture
-        sw::DrawAxes(picture, sw::Entry(entry).Axes, Face());
+        sw::DrawAxes(picture, sw::Entry(entry).Axes);
         if (sw::Entry(entry).HasData) {
             sw::PlotMeasurements(picture, pointsOf(entry), sw::Entry(entry));
         }
     };
-    QImage picture;
+    sw::PixelImage picture;
     show(picture, a);
-    QImage afterA = picture;
+    sw::PixelImage afterA = picture;
     show(picture, b.entry);
-    QImage fresh;
+    sw::PixelImage fresh;
     show(fresh, b.entry);
     EXPECT_EQ(picture, fresh);
     EXPECT_NE(afterA, fresh);
@@ -383,13 +393,5 @@ INSTANTIATE_TEST_SUITE_P(AllEntries, AxisDrawingTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<AxisCase>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(AxisLabelFontTest, FifteenPixelsBoldInTheGivenFace)
-{
-    const QFont font = sw::AxisLabelFont(QFont(sw::Assets::SansFamily(), 8));
-    EXPECT_EQ(font.pixelSize(), 15);
-    EXPECT_TRUE(font.bold());
-    EXPECT_EQ(font.family(), sw::Assets::SansFamily());
-}
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "DiagramTestSupport.h"
-#include "assets/AssetLibrary.h"
 #include "catalogue/MeasurementData.h"
 #include "catalogue/PlanetCatalogue.h"
 #include "diagram/AxisDrawing.h"
@@ -18,14 +17,15 @@ namespace {
 using sw::test::Pixel;
 using sw::test::PixelSet;
 
-constexpr QRgb CurveColour = qRgb(180, 0, 0);
+constexpr sw::Rgb CurveColour = sw::MakeRgb(180, 0, 0);
 
 // The overlay rule written out: polyline through (X + 40, Y) of samples
 // 1 .. Count, a sample with its predecessor's X skipped, each line by the
 // unclipped reference rule, clipped pixel by pixel.
-QImage ReferenceOverlay(const QImage& picture, const sw::CurveTable& curve, int32_t width)
+sw::PixelImage ReferenceOverlay(const sw::PixelImage& picture, const sw::CurveTable& curve,
+                                int32_t width)
 {
-    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    sw::PixelImage out = picture;
     int64_t px = int64_t{curve.Sample(1).X} + 40;
     int64_t py = curve.Sample(1).Y;
     for (int32_t k = 2; k <= curve.Count; ++k) {
@@ -42,10 +42,10 @@ QImage ReferenceOverlay(const QImage& picture, const sw::CurveTable& curve, int3
 }
 
 // A diagram picture as the window holds it: frame and the entry's axes.
-QImage DiagramPicture(int entry)
+sw::PixelImage DiagramPicture(int entry)
 {
-    QImage picture = sw::test::FramePicture();
-    sw::DrawAxes(picture, sw::Entry(entry).Axes, QFont(sw::Assets::SansFamily()));
+    sw::PixelImage picture = sw::test::FramePicture();
+    sw::DrawAxes(picture, sw::Entry(entry).Axes);
     return picture;
 }
 
@@ -98,8 +98,8 @@ TEST_P(OverlayCurveTest, BitmapIsThePictureWithThePolyline)
 {
     const OverlayCase& c = GetParam();
     const auto model = Synthesize(c.entry, c.sliders);
-    const QImage picture = DiagramPicture(c.entry);
-    const QImage untouched = picture;
+    const sw::PixelImage picture = DiagramPicture(c.entry);
+    const sw::PixelImage untouched = picture;
 
     sw::CurveOverlay overlay(picture);
     overlay.Draw(picture, model->Curve, c.lineWidthMode);
@@ -203,7 +203,7 @@ TEST_P(PenWidthTest, ModeSetsTheWidthAndTheWidthPersists)
     const WidthCase& c = GetParam();
     ASSERT_EQ(c.modes.size(), c.widths.size());
     const auto table = TableOf({{0, 100}, {100, 100}, {100, 40}, {200, 300}});
-    const QImage picture = sw::test::BlankPicture();
+    const sw::PixelImage picture = sw::test::BlankPicture();
     sw::CurveOverlay overlay(picture);
     EXPECT_EQ(overlay.PenWidth(), 1);
     for (size_t i = 0; i < c.modes.size(); ++i) {
@@ -233,7 +233,7 @@ TEST(CurveOverlayTest, BoldCurveIsTwoPixelsWide)
     const auto model = Synthesize(Kepler5b, Defaults);
     sw::CurveOverlay thin;
     sw::CurveOverlay bold;
-    const QImage picture = sw::test::BlankPicture();
+    const sw::PixelImage picture = sw::test::BlankPicture();
     thin.Draw(picture, model->Curve, 1);
     bold.Draw(picture, model->Curve, 2);
     const PixelSet thinPixels = sw::test::PixelsOf(thin.Bitmap(), CurveColour);
@@ -277,7 +277,7 @@ TEST_P(CurveTableTest, DrawsExactlyTheExpectedPixels)
     for (const sw::CurveSample& s : c.samples) {
         table->Sample(++table->Count) = s;
     }
-    const QImage picture = sw::test::BlankPicture();
+    const sw::PixelImage picture = sw::test::BlankPicture();
     sw::CurveOverlay overlay(picture);
     overlay.Draw(picture, *table, c.mode);
     EXPECT_EQ(sw::test::PixelsOf(overlay.Bitmap(), CurveColour), c.expected);
@@ -336,34 +336,41 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CurveOverlayTest, BitmapKeepsItsBufferFromRunToRun)
 {
     const auto model = Synthesize(Kepler5b, Defaults);
-    const QImage picture = DiagramPicture(Kepler5b);
+    const sw::PixelImage picture = DiagramPicture(Kepler5b);
     sw::CurveOverlay overlay(picture);
-    const uchar* buffer = overlay.Bitmap().constBits();
+    const sw::Rgb* buffer = overlay.Bitmap().Bits();
     for (int32_t mode : {0, 2, 1}) {
         overlay.Draw(picture, model->Curve, mode);
-        EXPECT_EQ(overlay.Bitmap().constBits(), buffer);
+        EXPECT_EQ(overlay.Bitmap().Bits(), buffer);
     }
-    EXPECT_EQ(overlay.Bitmap().size(), QSize(740, 500));
+    EXPECT_EQ(overlay.Bitmap().Width(), 740);
+    EXPECT_EQ(overlay.Bitmap().Height(), 500);
 }
 
 TEST(CurveOverlayTest, NewCurveErasesThePreviousOne)
 {
     const auto first = TableOf({{0, 100}, {100, 100}});
     const auto second = TableOf({{0, 300}, {100, 300}});
-    const QImage picture = DiagramPicture(Kepler5b);
+    const sw::PixelImage picture = DiagramPicture(Kepler5b);
     sw::CurveOverlay overlay;
     overlay.Draw(picture, *first, 2);
     overlay.Draw(picture, *second, 0);
     EXPECT_EQ(overlay.Bitmap(), ReferenceOverlay(picture, *second, 2));
 }
 
-TEST(CurveOverlayTest, PictureOfAnotherFormatIsConverted)
+// A picture of another size is drawn at the corner; the rest of the bitmap
+// keeps its pixels, and the buffer stays where it is.
+TEST(CurveOverlayTest, PictureOfAnotherSizeIsDrawnAtTheCorner)
 {
     const auto table = TableOf({{0, 100}, {100, 100}});
-    const QImage picture = DiagramPicture(Kepler5b).convertToFormat(QImage::Format_RGB888);
+    const sw::PixelImage small(300, 200, sw::MakeRgb(10, 20, 30));
     sw::CurveOverlay overlay;
-    overlay.Draw(picture, *table, 1);
-    EXPECT_EQ(overlay.Bitmap(), ReferenceOverlay(picture, *table, 1));
+    const sw::Rgb* buffer = overlay.Bitmap().Bits();
+    overlay.Draw(small, *table, 1);
+    sw::PixelImage expected = sw::test::BlankPicture();
+    expected.DrawPicture(0, 0, small);
+    EXPECT_EQ(overlay.Bitmap(), ReferenceOverlay(expected, *table, 1));
+    EXPECT_EQ(overlay.Bitmap().Bits(), buffer);
 }
 
 TEST(CurveOverlayTest, NewOverlayIsBackgroundUntilDrawn)

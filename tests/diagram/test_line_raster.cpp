@@ -12,22 +12,20 @@ namespace {
 using sw::test::Pixel;
 using sw::test::PixelSet;
 
-constexpr QRgb Red = qRgb(180, 0, 0);
+constexpr sw::Rgb Red = sw::MakeRgb(180, 0, 0);
 
-QImage Small(int32_t w = 12, int32_t h = 10)
+sw::PixelImage Small(int32_t w = 12, int32_t h = 10, sw::Rgb fill = sw::test::Bg)
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(sw::test::Bg);
-    return image;
+    return sw::PixelImage(w, h, fill);
 }
 
 PixelSet Drawn(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int32_t width,
-               QImage::Format format = QImage::Format_RGB32)
+               sw::Rgb fill = sw::test::Bg)
 {
-    QImage image = Small().convertToFormat(format);
+    sw::PixelImage image = Small(12, 10, fill);
     sw::PixelSurface surface(image, Red);
     sw::DrawLine(surface, x0, y0, x1, y1, width);
-    return sw::test::PixelsOf(image.convertToFormat(QImage::Format_RGB32), Red);
+    return sw::test::PixelsOf(image, Red);
 }
 
 struct LineCase
@@ -53,12 +51,13 @@ TEST_P(LineRasterTest, CoversExactlyTheExpectedPixels)
     EXPECT_EQ(Drawn(c.x0, c.y0, c.x1, c.y1, c.width), c.expected);
 }
 
-TEST_P(LineRasterTest, SameResultOnEveryPixelFormat)
+// The pixels a line covers do not depend on what the picture held before.
+TEST_P(LineRasterTest, SameResultOnEveryBackground)
 {
     const LineCase& c = GetParam();
-    for (QImage::Format f :
-         {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888, QImage::Format_RGBX8888}) {
-        EXPECT_EQ(Drawn(c.x0, c.y0, c.x1, c.y1, c.width, f), c.expected) << "format " << f;
+    for (sw::Rgb fill :
+         {sw::MakeRgb(0, 0, 0), sw::MakeRgb(255, 255, 255), sw::MakeRgb(0, 0, 255)}) {
+        EXPECT_EQ(Drawn(c.x0, c.y0, c.x1, c.y1, c.width, fill), c.expected) << "fill " << fill;
     }
 }
 
@@ -163,9 +162,8 @@ TEST_P(LineRuleTest, MatchesTheRuleWithPerPixelClipping)
     std::uniform_int_distribution<int32_t> coord(-c.range, 20 + c.range);
     for (int i = 0; i < 3000; ++i) {
         const int64_t x0 = coord(rng), y0 = coord(rng), x1 = coord(rng), y1 = coord(rng);
-        QImage expected(21, 17, QImage::Format_RGB32);
-        expected.fill(sw::test::Bg);
-        QImage actual = expected;
+        sw::PixelImage expected(21, 17, sw::test::Bg);
+        sw::PixelImage actual = expected;
         sw::test::Plot(expected, sw::test::ReferenceLine(x0, y0, x1, y1, c.width), Red);
         sw::PixelSurface surface(actual, Red);
         sw::DrawLine(surface, x0, y0, x1, y1, c.width);
@@ -182,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PixelSurfaceTest, FillRectIsHalfOpenAndClipped)
 {
-    QImage image = Small();
+    sw::PixelImage image = Small();
     sw::PixelSurface surface(image, Red);
     surface.FillRect(-5, 8, 2, 30);
     EXPECT_EQ(sw::test::PixelsOf(image, Red), (PixelSet{{0, 8}, {1, 8}, {0, 9}, {1, 9}}));

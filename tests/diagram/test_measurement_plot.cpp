@@ -19,8 +19,8 @@ constexpr int ProximaCb = 8;
 constexpr int Gliese581c = 9;
 constexpr int Gliese686b = 11;
 
-constexpr QRgb Blue = sw::DiagramColours::Marker;
-constexpr QRgb BarColour = sw::DiagramColours::ErrorBar;
+constexpr sw::Rgb Blue = sw::DiagramColours::Marker;
+constexpr sw::Rgb BarColour = sw::DiagramColours::ErrorBar;
 
 // --- where a record lands -----------------------------------------------------
 
@@ -120,15 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
 // The 5 x 5 marker: O outline (blue), C centre (blue), . corner (untouched).
 constexpr const char* MarkerPattern[5] = {".OOO.", "OCCCO", "OCCCO", "OCCCO", ".OOO."};
 
-QImage ExpectedMarker(QImage image, int32_t x, int32_t y)
+sw::PixelImage ExpectedMarker(sw::PixelImage image, int32_t x, int32_t y)
 {
     for (int32_t r = 0; r < 5; ++r) {
         for (int32_t c = 0; c < 5; ++c) {
             const int64_t px = int64_t{x} - 2 + c;
             const int64_t py = int64_t{y} - 2 + r;
-            if (MarkerPattern[r][c] != '.' && px >= 0 && py >= 0 && px < image.width() &&
-                py < image.height()) {
-                image.setPixel(static_cast<int>(px), static_cast<int>(py), Blue);
+            if (MarkerPattern[r][c] != '.' && px >= 0 && py >= 0 && px < image.Width() &&
+                py < image.Height()) {
+                image.SetPixel(static_cast<int>(px), static_cast<int>(py), Blue);
             }
         }
     }
@@ -154,9 +154,8 @@ class MarkerTest : public testing::TestWithParam<MarkerCase>
 TEST_P(MarkerTest, DrawsTheFiveByFivePatternClipped)
 {
     const MarkerCase& c = GetParam();
-    QImage picture(740, 500, QImage::Format_RGB32);
-    picture.fill(qRgb(10, 200, 30)); // corners must keep what was there
-    const QImage expected = ExpectedMarker(picture, c.x, c.y);
+    sw::PixelImage picture(740, 500, sw::MakeRgb(10, 200, 30)); // corners must keep what was there
+    const sw::PixelImage expected = ExpectedMarker(picture, c.x, c.y);
     sw::DrawMeasurementMarker(picture, c.x, c.y);
     EXPECT_EQ(picture, expected);
 }
@@ -180,11 +179,11 @@ sw::MeasurementSet SetOf(std::initializer_list<sw::Measurement> records)
 }
 
 // Bar rows top .. bottom of column x (clipped), then the marker.
-QImage ExpectedRecord(QImage image, int32_t x, int32_t y, int32_t h)
+sw::PixelImage ExpectedRecord(sw::PixelImage image, int32_t x, int32_t y, int32_t h)
 {
     for (int32_t row = y - h; row <= y + h; ++row) {
-        if (image.rect().contains(x, row)) {
-            image.setPixel(x, row, BarColour);
+        if (image.Contains(x, row)) {
+            image.SetPixel(x, row, BarColour);
         }
     }
     return ExpectedMarker(image, x, y);
@@ -210,8 +209,8 @@ class RecordPlotTest : public testing::TestWithParam<RecordCase>
 TEST_P(RecordPlotTest, DrawsTheBarThenTheMarker)
 {
     const RecordCase& c = GetParam();
-    QImage picture = sw::test::BlankPicture();
-    const QImage expected = ExpectedRecord(picture, c.x, c.y, c.h);
+    sw::PixelImage picture = sw::test::BlankPicture();
+    const sw::PixelImage expected = ExpectedRecord(picture, c.x, c.y, c.h);
     sw::PlotMeasurements(picture, SetOf({c.record}), sw::Entry(c.entry));
     EXPECT_EQ(picture, expected);
 }
@@ -230,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordPlotTest, Kepler5bRecord1Pixels)
 {
-    QImage picture = sw::test::BlankPicture();
+    sw::PixelImage picture = sw::test::BlankPicture();
     sw::PlotMeasurements(picture, SetOf({{1.534447, 160.96, 6.1}}), sw::Entry(Kepler5b));
     for (int32_t y : {145, 146, 152, 153}) {
         EXPECT_EQ(sw::test::At(picture, 255, y), BarColour) << y;
@@ -259,13 +258,13 @@ TEST(RecordPlotTest, LaterRecordsLieOnTop)
     const sw::Measurement lower{1.5, 64, 16}; // (250, 210), bar rows 200 .. 220
     const sw::PlanetProfile& kepler = sw::Entry(Kepler5b);
 
-    QImage picture = sw::test::BlankPicture();
+    sw::PixelImage picture = sw::test::BlankPicture();
     sw::PlotMeasurements(picture, SetOf({upper, lower}), kepler);
     EXPECT_EQ(picture,
               ExpectedRecord(ExpectedRecord(sw::test::BlankPicture(), 250, 200, 0), 250, 210, 10));
     EXPECT_EQ(sw::test::At(picture, 250, 200), BarColour);
 
-    QImage reversed = sw::test::BlankPicture();
+    sw::PixelImage reversed = sw::test::BlankPicture();
     sw::PlotMeasurements(reversed, SetOf({lower, upper}), kepler);
     EXPECT_EQ(sw::test::At(reversed, 250, 200), Blue);
 }
@@ -277,10 +276,10 @@ TEST(RecordPlotTest, CountBeyondTheStorageDrawsTheStoredRecordsOnly)
         set.Record(k) = {0.02 * k, 0, 4};
     }
     set.Count = sw::MeasurementSet::MaxMeasurements;
-    QImage full = sw::test::BlankPicture();
+    sw::PixelImage full = sw::test::BlankPicture();
     sw::PlotMeasurements(full, set, sw::Entry(Kepler5b));
     set.Count = 100000;
-    QImage beyond = sw::test::BlankPicture();
+    sw::PixelImage beyond = sw::test::BlankPicture();
     sw::PlotMeasurements(beyond, set, sw::Entry(Kepler5b));
     EXPECT_EQ(beyond, full);
 }

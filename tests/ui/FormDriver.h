@@ -11,6 +11,7 @@
 #include "diagram/AxisDrawing.h"
 #include "diagram/CurveOverlay.h"
 #include "diagram/MeasurementPlot.h"
+#include "diagram/PixelImage.h"
 #include "model/OrbitModel.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"
@@ -138,28 +139,49 @@ inline std::unique_ptr<OrbitModel> FreshModel(const PlanetProfile& entry,
     return model;
 }
 
+// A picture's pixels as the diagram layer's picture, and back (copies).
+inline PixelImage ToPixels(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    PixelImage pixels(image.width(), image.height(), 0xff000000u);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const sw::Rgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            pixels.Line(y)[x] = line[x] | 0xff000000u;
+    }
+    return pixels;
+}
+
+inline QImage ToQImage(const PixelImage& pixels)
+{
+    return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                  static_cast<qsizetype>(pixels.BytesPerLine()), QImage::Format_RGB32)
+        .copy();
+}
+
 // The overlay bitmap for a curve on a diagram picture, drawn with the pen
 // width of the mode (a mode other than 1 and 2 draws 1 pixel wide).
 inline QImage ExpectedOverlay(const QImage& picture, const CurveTable& curve, int32_t mode)
 {
-    CurveOverlay overlay(picture);
-    overlay.Draw(picture, curve, mode);
-    return overlay.Bitmap().copy();
+    const PixelImage pixels = ToPixels(picture);
+    CurveOverlay overlay(pixels);
+    overlay.Draw(pixels, curve, mode);
+    return ToQImage(overlay.Bitmap());
 }
 
 // The diagram picture after selecting the entry: the clean picture, the
 // entry's axes and, for a planet, its points.
 inline QImage ExpectedDiagram(const PlanetProfile& entry)
 {
-    QImage picture = Assets::Picture(QStringLiteral("Image1"));
-    DrawAxes(picture, entry.Axes, QFont(Assets::SansFamily()));
+    PixelImage picture = ToPixels(Assets::Picture(QStringLiteral("Image1")));
+    DrawAxes(picture, entry.Axes);
     if (entry.HasData) {
         MeasurementSet set;
         set.Count = entry.PointCount;
         LoadMeasurementSet(entry, set);
         PlotMeasurements(picture, set, entry);
     }
-    return picture;
+    return ToQImage(picture);
 }
 
 // Pixels of `shown` (paint-box coordinates) that differ from the picture's

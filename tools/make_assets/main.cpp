@@ -4,9 +4,12 @@
 //
 // Reads the fonts from <root>/assets/fonts and the texts from
 // <root>/assets/src (cards.txt, explanation.txt) and writes Image1.png ..
-// Image15.png as 24-bit RGB PNGs into <root>/assets/pictures, or into the
-// output folder if one is given.
+// Image15.png as 24-bit RGB PNGs into <root>/assets/pictures, then the
+// decoded Image1.png and the diagram's text images as C++ data
+// (DiagramBackgroundData.cpp, TextImageData.cpp) into <root>/assets/data;
+// everything into the output folder if one is given.
 #include "DiagramBackground.h"
+#include "DiagramData.h"
 #include "ExplanationPage.h"
 #include "ExplanationSource.h"
 #include "InfoCardPainter.h"
@@ -48,9 +51,13 @@ int main(int argc, char** argv)
     const QDir root(args[1]);
     const QDir output(args.size() == 3 ? args[2]
                                        : root.filePath(QStringLiteral("assets/pictures")));
-    if (!QDir().mkpath(output.path())) {
-        std::fprintf(stderr, "make_assets: cannot create %s\n", qPrintable(output.path()));
-        return 1;
+    const QDir dataOutput(args.size() == 3 ? args[2]
+                                           : root.filePath(QStringLiteral("assets/data")));
+    for (const QDir& folder : {output, dataOutput}) {
+        if (!QDir().mkpath(folder.path())) {
+            std::fprintf(stderr, "make_assets: cannot create %s\n", qPrintable(folder.path()));
+            return 1;
+        }
     }
     if (!sw::tools::RegisterBundledFonts(root.filePath(QStringLiteral("assets/fonts"))))
         return 1;
@@ -67,6 +74,20 @@ int main(int argc, char** argv)
         const sw::tools::CardGeometry geometry = sw::tools::MeasureCards(cards);
         for (const sw::tools::InfoCardText& card : cards)
             ok = Save(sw::tools::DrawInfoCard(card, geometry), output, card.name) && ok;
+
+        // The background as the PNG file holds it, read back.
+        const QImage background(output.filePath(QStringLiteral("Image1.png")));
+        if (background.isNull()) {
+            std::fprintf(stderr, "make_assets: cannot read Image1.png back\n");
+            return 1;
+        }
+        ok =
+            sw::tools::WriteSource(dataOutput.filePath(QStringLiteral("DiagramBackgroundData.cpp")),
+                                   sw::tools::DiagramBackgroundSource(background)) &&
+            ok;
+        ok = sw::tools::WriteSource(dataOutput.filePath(QStringLiteral("TextImageData.cpp")),
+                                    sw::tools::TextImageSource(sw::tools::SansFamilyName())) &&
+             ok;
         return ok ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_assets: %s\n", error.what());

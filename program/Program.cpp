@@ -1,0 +1,316 @@
+#include "program/Program.h"
+
+#include "catalogue/MeasurementData.h"
+#include "catalogue/PlanetCatalogue.h"
+#include "diagram/AxisDrawing.h"
+#include "diagram/CurveOverlay.h"
+#include "diagram/DiagramColours.h"
+#include "diagram/MeasurementPlot.h"
+#include "diagram/MeasurementTableFormat.h"
+#include "model/DiagramFrame.h"
+#include "model/OrbitModel.h"
+#include "program/SliderRange.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace sw {
+
+namespace {
+
+// Font colour of Label4: white or yellow.
+Rgb CaptionColour(MassCaptionColour colour)
+{
+    return colour == MassCaptionColour::Yellow ? MakeRgb(255, 255, 0) : MakeRgb(255, 255, 255);
+}
+
+bool IsRadioNumber(int32_t radio)
+{
+    return (radio >= 1 && radio <= 13) || radio == 15;
+}
+
+// The number of an entry's radio button: 5 for "RadioButton5".
+int32_t RadioNumberOf(const PlanetProfile& entry)
+{
+    const std::string_view selector = entry.Selector;
+    const std::string_view prefix = "RadioButton";
+    int32_t number = 0;
+    if (selector.starts_with(prefix)) {
+        std::from_chars(selector.data() + prefix.size(), selector.data() + selector.size(), number);
+    }
+    return number;
+}
+
+std::string DecimalText(int32_t value)
+{
+    char digits[16];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    return std::string(digits, result.ptr);
+}
+
+} // namespace
+
+Program::Program(PixelImage diagramBackground, std::string decimalSeparator)
+    : separator_(std::move(decimalSeparator)), model_(std::make_unique<OrbitModel>())
+{
+    for (int32_t i = 0; i < SliderCount; ++i) {
+        view_.Sliders[static_cast<std::size_t>(i)] = SliderRanges[static_cast<std::size_t>(i)].Start;
+    }
+
+    // Image1's picture; without one the diagram still needs a surface.
+    picture_ = diagramBackground.IsNull()
+                   ? PixelImage(DiagramFrame::Width, DiagramFrame::Height,
+                                DiagramColours::Background)
+                   : std::move(diagramBackground);
+
+    // FormCreate. 1.-4. The off-screen bitmaps from Image1's picture: the
+    // overlay and the clean diagram (the two exports belong to the front end).
+    overlay_ = std::make_unique<CurveOverlay>(picture_);
+    backgroundBitmap_ = PixelImage(picture_.Width(), picture_.Height(), MakeRgb(255, 255, 255));
+    backgroundBitmap_.DrawPicture(0, 0, picture_);
+
+    // 5. "keine Daten", as its radio button's handler selects it.
+    view_.CheckedRadio = RadioNumberOf(Entry(NoDataEntry));
+    SelectEntry(Entry(NoDataEntry));
+
+    // 7. The table headers.
+    table_.SetCell(1, 0, "Zeit (Tage)");
+    table_.SetCell(2, 0, "Radialgeschwindigkeit (m/s)");
+    table_.SetCell(3, 0, "Messfehler (m/s)");
+    ++view_.TableVersion;
+
+    // 8. The info panel covers the layout until the user leaves it.
+    view_.Panel3Visible = true;
+}
+
+Program::~Program() = default;
+
+const PixelImage& Program::OverlayBitmap() const
+{
+    static const PixelImage released;
+    return overlay_ ? overlay_->Bitmap() : released;
+}
+
+const PlanetProfile& Program::EntryOfRadio(int32_t radio)
+{
+    if (IsRadioNumber(radio)) {
+        const int index = EntryIndexBySelector("RadioButton" + DecimalText(radio));
+        if (index >= 0) {
+            return Entry(index);
+        }
+    }
+    return Entry(NoDataEntry);
+}
+
+const PlanetProfile& Program::SelectedEntry() const
+{
+    return EntryOfRadio(view_.CheckedRadio);
+}
+
+void Program::SetSlider(int32_t slider, int32_t position)
+{
+    if (view_.Closed || slider < 1 || slider > SliderCount) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(slider - 1);
+    const int32_t clamped = SliderRanges[index].Clamp(position);
+    // A slider reports only real changes of its position.
+    if (clamped == view_.Sliders[index]) {
+        return;
+    }
+    view_.Sliders[index] = clamped;
+    if (slider == 5) {
+        view_.Edit8 = DecimalText(clamped);
+    }
+    RecomputePipeline(Repaint::Plain);
+}
+
+void Program::ClickRadio(int32_t radio)
+{
+    // A radio button's handler runs only when it becomes selected.
+    if (view_.Closed || !IsRadioNumber(radio) || radio == view_.CheckedRadio) {
+        return;
+    }
+    view_.CheckedRadio = radio;
+    SelectEntry(EntryOfRadio(radio));
+}
+
+void Program::ClickButton(int32_t button)
+{
+    if (view_.Closed) {
+        return;
+    }
+    switch (button) {
+    case 1: // "Kurve --> aus": the paint box shows the diagram without the curve.
+        view_.CurveShown = false;
+        break;
+    case 2: // "Ende"
+        Close();
+        break;
+    case 5: // "Info": an open data panel stays open beneath the info panel.
+        view_.Panel3Visible = true;
+        break;
+    case 6: // "Daten ": nothing is recomputed.
+        table_.SetRowCount(measurements_.Count + 1);
+        ++view_.TableVersion;
+        view_.Panel1Visible = true;
+        view_.Button6Visible = false;
+        view_.Button10Visible = true;
+        break;
+    case 7: // "Vorschlag für Kurvenanpassung"
+        ApplySuggestion();
+        break;
+    case 8:  // "X"
+    case 10: // "Diagramm"
+        ClosePanel1();
+        break;
+    case 9: // "Kurve --> dünn"
+        lineWidthMode_ = 1;
+        RecomputePipeline(Repaint::Plain);
+        break;
+    case 11: // "Kurve --> fett"
+        lineWidthMode_ = 2;
+        RecomputePipeline(Repaint::Plain);
+        break;
+    case 12: // "zum Programm"
+        view_.Panel3Visible = false;
+        RecomputePipeline(Repaint::First);
+        break;
+    default: // 3 and 4, the clipboard exports, belong to the front end.
+        break;
+    }
+}
+
+void Program::ClosePanel1()
+{
+    // After "keine Daten" was chosen with the panel open, this brings back a
+    // disabled "Daten ".
+    view_.Panel1Visible = false;
+    view_.Button10Visible = false;
+    view_.Button6Visible = true;
+    RecomputePipeline(Repaint::First);
+}
+
+void Program::Close()
+{
+    // "Ende": the bitmaps are released; every later event returns at once.
+    view_.Closed = true;
+    view_.CurveShown = false;
+    curveDrawPending_ = false;
+    overlay_.reset();
+    backgroundBitmap_ = PixelImage();
+}
+
+void Program::SelectEntry(const PlanetProfile& entry)
+{
+    view_.Label4Colour = CaptionColour(entry.MassCaptionColor);
+    view_.Label4Caption = entry.MassCaption;
+    if (entry.HasData) {
+        // 2. Exactly the entry's card; the data panel keeps its visibility.
+        view_.InfoCard = entry.InfoCard ? entry.InfoCard : "";
+        // 3. "Daten ".
+        view_.Button6Enabled = true;
+    } else {
+        view_.Panel1Visible = false;
+        view_.Panel3Visible = false;
+        view_.Readouts[6] = std::string(10, ' ');
+        view_.Button6Enabled = false;
+    }
+    // The model constants.
+    model_->SelectEntry(entry);
+    measurements_.Count = entry.PointCount;
+    // The title.
+    view_.Label9Caption = entry.Title;
+    // The clean diagram; a new picture also removes the curve.
+    picture_.DrawPicture(0, 0, backgroundBitmap_);
+    ++view_.PictureVersion;
+    view_.CurveShown = false;
+    // Axes, points and table rows.
+    ShowMeasurements(entry);
+    // One header row and one row per point; "keine Daten" keeps the count.
+    if (entry.HasData) {
+        table_.SetRowCount(entry.PointCount + 1);
+    }
+    ++view_.TableVersion;
+}
+
+void Program::ShowMeasurements(const PlanetProfile& entry)
+{
+    LoadMeasurementSet(entry, measurements_);
+    table_.ClearRows();
+    ++view_.TableResets;
+    DrawAxes(picture_, entry.Axes);
+    if (!entry.HasData) {
+        return;
+    }
+    PlotMeasurements(picture_, measurements_, entry);
+    // Rows beyond the current row count are kept and show once the selection
+    // has set the new count.
+    for (int32_t k = 1; k <= measurements_.Count; ++k) {
+        MeasurementRowTexts row = FormatMeasurementRow(k, measurements_.Record(k), entry, separator_);
+        table_.SetCell(0, k, std::move(row.Number));
+        table_.SetCell(1, k, std::move(row.Time));
+        table_.SetCell(2, k, std::move(row.Velocity));
+        table_.SetCell(3, k, std::move(row.Sigma));
+    }
+}
+
+void Program::ApplySuggestion()
+{
+    // Each slider that moves runs its change handler, and with it the
+    // pipeline, before the next one is set; a slider already in place runs
+    // nothing.
+    const auto& s = SelectedEntry().Suggestion;
+    SetSlider(3, s[0]);
+    SetSlider(4, s[1]);
+    SetSlider(1, s[2]);
+    SetSlider(2, s[3]);
+    SetSlider(5, s[4]);
+}
+
+void Program::RecomputePipeline(Repaint variant)
+{
+    // 1.-3. The model step: orbit parameters, reset of the integration, the
+    // curve with the fit (or the blank fit of "keine Daten").
+    const auto& p = view_.Sliders;
+    model_->Recompute(SliderPositions{p[0], p[1], p[2], p[3], p[4]}, SelectedEntry(), measurements_,
+                      separator_);
+    const ParameterTexts& parameters = model_->ParameterReadouts;
+    view_.Readouts[0] = parameters.Edit1;
+    view_.Readouts[1] = parameters.Edit2;
+    view_.Readouts[2] = parameters.Edit3;
+    view_.Readouts[3] = parameters.Edit4;
+    const CurveTexts& curve = model_->CurveReadouts;
+    view_.Readouts[4] = curve.Edit5;
+    view_.Readouts[5] = curve.Edit6;
+    view_.Readouts[6] = curve.Edit7;
+    ++view_.PipelineRuns;
+
+    // 4. With repaint first, the front end paints what the panel uncovered
+    // before it asks for the curve.
+    curveDrawPending_ = true;
+    if (variant == Repaint::Plain) {
+        DrawCurveOverlay();
+    }
+}
+
+void Program::DrawCurveOverlay()
+{
+    curveDrawPending_ = false;
+    if (view_.Closed || !overlay_) {
+        return;
+    }
+    // 5. The overlay bitmap is redrawn in place from Image1's picture.
+    overlay_->Draw(picture_, model_->Curve, lineWidthMode_);
+    ++view_.OverlayVersion;
+    view_.CurveShown = true;
+}
+
+void Program::Finish()
+{
+    if (curveDrawPending_) {
+        DrawCurveOverlay();
+    }
+}
+
+} // namespace sw
