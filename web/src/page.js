@@ -254,6 +254,13 @@
     return `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
   }
 
+  function Shown(el) {
+    for (let node = el; node && node !== stage; node = node.parentElement) {
+      if (node.hidden) return false;
+    }
+    return true;
+  }
+
   function SetVisible(id, visible) {
     HostOf(id).hidden = !visible;
   }
@@ -429,7 +436,12 @@
     if (item.kind === 'radio') {
       byId(item.id).addEventListener('change', () => Post({ t: 'radio', n: item.n }));
     } else if (item.kind === 'button' && item.n !== 3 && item.n !== 4) {
-      byId(item.id).addEventListener('click', () => Post({ t: 'button', n: item.n }));
+      // Only a click the control allows goes to the core: a button shown
+      // and enabled.
+      const button = byId(item.id);
+      button.addEventListener('click', () => {
+        if (!button.disabled && Shown(button)) Post({ t: 'button', n: item.n });
+      });
     }
   }
 
