@@ -5,8 +5,9 @@
 //                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
 //
 // Chromium: the compiled core runs on a page's main thread; the CPU time of
-// the page's tasks comes from the DevTools protocol (Performance.getMetrics,
-// TaskDuration) around N slider events at ScrollBar3 = 120000 on Kepler 5b.
+// that thread comes from the DevTools protocol (Performance.getMetrics,
+// ThreadTime; TaskDuration beside it) around N slider events at
+// ScrollBar3 = 120000 on Kepler 5b.
 // With the whole program in the core an event is the full pipeline (model
 // step, readouts, overlay bitmap); a core with the orbit model alone runs
 // the model step. The page's own round trip (event to the worker, state
@@ -61,18 +62,21 @@ async function Chromium() {
     });
     const session = await browser.context.newCDPSession(page);
     await session.send('Performance.enable');
-    const task = async () => (await session.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'TaskDuration').value;
-    const before = await task();
+    // ThreadTime: CPU time of the page's main thread; TaskDuration: the wall
+    // time of its tasks (longer when other programs share the processor).
+    const metrics = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics
+      .map((m) => [m.name, m.value]));
+    const before = await metrics();
     const wall = await page.evaluate((n) => {
       const start = performance.now();
       window.bench(n);
       return performance.now() - start;
     }, runs);
-    const after = await task();
+    const after = await metrics();
     const full = await page.evaluate(() => window.full);
     // bench() runs n + 1 pipelines (it puts the slider back at the end).
-    const perEvent = ((after - before) * 1000) / (runs + 1);
+    const perEvent = ((after.ThreadTime - before.ThreadTime) * 1000) / (runs + 1);
+    const taskPerEvent = ((after.TaskDuration - before.TaskDuration) * 1000) / (runs + 1);
 
     // The real page: one slider event through the worker, shown.
     const { page: real } = await Open(browser.context, pathToFileURL(pagePath).href);
@@ -96,7 +100,7 @@ async function Chromium() {
       times.sort((a, b) => a - b);
       return times[Math.floor(times.length / 2)];
     }, Math.min(runs, 10));
-    return { full, perEvent, wallPerEvent: wall / (runs + 1), roundTrip };
+    return { full, perEvent, taskPerEvent, wallPerEvent: wall / (runs + 1), roundTrip };
   } finally {
     await browser.close();
     fs.rmSync(dir, { recursive: true, force: true });
@@ -109,7 +113,7 @@ const soft = nativeTimes && nativeTimes['ModelStep/software_extended/Period120dC
 const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircular'];
 console.log(`Recompute at a 120-day period, ${runs} slider events`);
 console.log(`  Chromium, ${chromium.full ? 'whole pipeline (model step, readouts, overlay)' : 'model step'}: ` +
-  `${chromium.perEvent.toFixed(1)} ms CPU per event (wall ${chromium.wallPerEvent.toFixed(1)} ms)`);
+  `${chromium.perEvent.toFixed(1)} ms CPU per event (task ${chromium.taskPerEvent.toFixed(1)} ms, wall ${chromium.wallPerEvent.toFixed(1)} ms)`);
 console.log(`  Chromium page, event to the worker and shown: ${chromium.roundTrip.toFixed(1)} ms (median)`);
 if (soft) console.log(`  native model step, software back end: ${soft.toFixed(2)} ms  (Chromium / native ${(chromium.perEvent / soft).toFixed(1)} x)`);
 if (x87) console.log(`  native model step, x87 back end: ${x87.toFixed(2)} ms`);
