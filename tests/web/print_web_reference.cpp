@@ -7,12 +7,15 @@
 //                  "paintbox": FNV-1a 32 of what PaintBox1 shows (the overlay
 //                              bitmap's columns 40 .. 737, RGBA) or null when it
 //                              shows no curve,
-//                  "table": [[...], ...] (only where asked) }, ... ] }
+//                  "table": [[...], ...] (only where asked) }, ... ],
+//     "caption": { "width", "height", "hash" } the diagram export's caption
+//                "Rv (m/s) " on its box }
 //
 // Each step's events run after those of the steps before it, in one program,
 // as the browser test replays them on one page. Hashes are of the bytes
 // R, G, B, A (A = 255) row by row, as a canvas returns them.
 #include "assets/AssetLibrary.h"
+#include "diagram/OpaqueText.h"
 #include "program/Program.h"
 
 #include <QImage>
@@ -212,6 +215,11 @@ int main()
         std::cout << '}';
         first = false;
     }
-    std::cout << "\n]}\n";
+    // The diagram export's caption on its box, as the export draws it.
+    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
+    sw::PixelImage caption(size.Width, size.Height, sw::MakeRgb(238, 238, 238));
+    sw::DrawOpaqueText(caption, "Rv (m/s) ", 0, 0, sw::TextFace::ExportCaption);
+    std::cout << "\n],\"caption\":{\"width\":" << size.Width << ",\"height\":" << size.Height
+              << ",\"hash\":" << HashColumns(caption, 0, size.Width) << "}}\n";
     return 0;
 }

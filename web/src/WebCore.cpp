@@ -13,6 +13,7 @@
 //   sw_table(h)                  the table's rows as JSON
 //   sw_picture(h) / sw_overlay(h) the 740 x 500 diagram picture / overlay
 //                                bitmap as RGBA bytes (0 when there is none)
+//   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
 //
 // Until the program layer is built for the browser (SW_WEB_FULL_CORE 0) the
@@ -22,6 +23,7 @@
 #include "model/OrbitModel.h"
 
 #if SW_WEB_FULL_CORE
+#include "diagram/OpaqueText.h"
 #include "program/Program.h"
 #include "program/SliderRange.h"
 #if __has_include("assets/AssetData.h")
@@ -265,6 +267,23 @@ const uint8_t* sw_overlay(Core* core)
     return ToRgba(*core, core->program.OverlayBitmap());
 }
 
+// The diagram export's caption "Rv (m/s) " on its opaque box, as the
+// desktop program draws it: RGBA bytes; its size through sw_caption_size.
+const uint8_t* sw_caption(Core* core)
+{
+    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
+    sw::PixelImage caption(size.Width, size.Height, sw::MakeRgb(238, 238, 238));
+    sw::DrawOpaqueText(caption, "Rv (m/s) ", 0, 0, sw::TextFace::ExportCaption);
+    return ToRgba(*core, caption);
+}
+
+// Width * 65536 + height of the caption image.
+int32_t sw_caption_size()
+{
+    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
+    return size.Width * 65536 + size.Height;
+}
+
 // n runs of the recompute pipeline at the current settings: ScrollBar1 is
 // moved away and back, so every run is a real change.
 void sw_bench_recompute(Core* core, int32_t runs)
@@ -391,6 +410,16 @@ const uint8_t* sw_picture(Core*)
 const uint8_t* sw_overlay(Core*)
 {
     return nullptr;
+}
+
+const uint8_t* sw_caption(Core*)
+{
+    return nullptr;
+}
+
+int32_t sw_caption_size()
+{
+    return 0;
 }
 
 void sw_bench_recompute(Core* core, int32_t runs)

@@ -186,6 +186,7 @@
   const shownVersions = { overlay: -1, curve: null };
   const pictureData = { picture: null, overlay: null };
   const dragging = new Set();
+  let captionImage = null; // "Rv (m/s) " of the diagram export, from the core
 
   function Idle() {
     return received && !inFlight && queue.length === 0;
@@ -301,6 +302,10 @@
   }
 
   function Show(message) {
+    if (message.caption) {
+      const { width, height, data } = message.caption;
+      captionImage = new ImageData(new Uint8ClampedArray(data), width, height);
+    }
     const previous = view;
     view = message.view;
     const v = view;
@@ -462,7 +467,7 @@
 
   const exports = { last: null };
   function Export(kind) {
-    const canvas = kind === 'diagram' ? DiagramExport(byId) : PaintSurface(byId);
+    const canvas = kind === 'diagram' ? DiagramExport(byId, captionImage) : PaintSurface(byId);
     const blob = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
     const fileName = kind === 'diagram' ? 'sternwippe-diagramm.png' : 'sternwippe-oberflaeche.png';
     const done = (async () => {
@@ -504,7 +509,7 @@
     // The core carries the whole program (not the orbit model alone).
     fullCore: () => !!(view && !view.ModelOnly),
     lastExport: () => exports.last,
-    diagramExport: () => DiagramExport(byId),
+    diagramExport: () => DiagramExport(byId, captionImage),
     surfaceExport: () => PaintSurface(byId),
   };
 

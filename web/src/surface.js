@@ -231,7 +231,9 @@ function PaintSurface(byId) {
   return canvas;
 }
 
-function DiagramExport(byId) {
+// caption: the core's image of "Rv (m/s) " on its box (ImageData), drawn at
+// (4, 10); without it the caption is set in the bundled font.
+function DiagramExport(byId, caption) {
   const surface = PaintSurface(byId);
   const canvas = document.createElement('canvas');
   canvas.width = 700;
@@ -239,11 +241,15 @@ function DiagramExport(byId) {
   const ctx = canvas.getContext('2d');
   // From PaintBox1's corner (the diagram's column 40) on.
   ctx.drawImage(surface, 48, 8, 700, 500, 0, 0, 700, 500);
+  if (caption) {
+    ctx.putImageData(caption, 4, 10);
+    return canvas;
+  }
   const font = { family: 'SwSans', px: 11, bold: false, italic: false };
   ctx.font = CssFont(font);
-  const caption = 'Rv (m/s) ';
+  const text = 'Rv (m/s) ';
   ctx.fillStyle = Colours.Diagram;
-  ctx.fillRect(4, 10, Math.ceil(ctx.measureText(caption).width), 13);
-  TextTop(ctx, font, caption, 4, 10, Colours.Black);
+  ctx.fillRect(4, 10, Math.ceil(ctx.measureText(text).width), 13);
+  TextTop(ctx, font, text, 4, 10, Colours.Black);
   return canvas;
 }

@@ -11,6 +11,7 @@
 //     table    { RowCount, Cells } when the table's texts changed
 //     picture  740 x 500 RGBA bytes of Image1's picture when it was redrawn
 //     overlay  740 x 500 RGBA bytes of the overlay bitmap when it was redrawn
+//     caption  { width, height, data } the export caption "Rv (m/s) " (first answer only)
 /* global SternwippeCore */
 'use strict';
 
@@ -61,11 +62,22 @@ function Pixels(pointer) {
   return core.HEAPU8.slice(pointer, pointer + Width * Height * 4).buffer;
 }
 
+// The diagram export's caption image, sent once with the first state.
+function Caption() {
+  const size = core._sw_caption_size();
+  const pointer = core._sw_caption(handle);
+  if (!size || !pointer) return null;
+  const width = size >> 16;
+  const height = size & 0xffff;
+  return { width, height, data: core.HEAPU8.slice(pointer, pointer + width * height * 4).buffer };
+}
+
 function State(id) {
   let view = JSON.parse(core.UTF8ToString(core._sw_view(handle)));
   if (modelOnly) view = Object.assign({}, stub, { Readouts: view.Readouts, ModelOnly: true });
   const message = { id, view };
   const transfer = [];
+  if (id === 0) message.caption = Caption();
   if (view.TableVersion !== shown.table) {
     shown.table = view.TableVersion;
     message.table = JSON.parse(core.UTF8ToString(core._sw_table(handle)));

@@ -73,3 +73,16 @@ test('every step shows what the desktop program shows', { skip: !reference && 'n
   }
   assert.deepEqual(opened.errors, []);
 });
+
+test('the diagram export carries the desktop\'s caption at (4, 10)', { skip: !reference && 'no reference' }, async () => {
+  const { page } = opened;
+  const { width, height, hash } = reference.caption;
+  const shown = await page.evaluate(({ w, h }) => {
+    const canvas = window.sternwippe.diagramExport();
+    const bytes = canvas.getContext('2d').getImageData(4, 10, w, h).data;
+    let value = 2166136261;
+    for (let k = 0; k < bytes.length; ++k) value = Math.imul(value ^ bytes[k], 16777619) >>> 0;
+    return [canvas.width, canvas.height, value];
+  }, { w: width, h: height });
+  assert.deepEqual(shown, [700, 500, hash]);
+});
