@@ -347,6 +347,16 @@ describe('end', () => {
   test('"Ende" ends the program; later events change nothing', async () => {
     await Click('Button2');
     assert.ok(await Visible(page, 'Closed'));
+    const readouts = await Readouts(page);
+    await page.evaluate(() => {
+      const s = document.getElementById('ScrollBar3');
+      s.value = '5000';
+      s.dispatchEvent(new Event('input'));
+      document.getElementById('Button5').click();
+    });
+    await Idle(page);
+    assert.deepEqual(await Readouts(page), readouts, 'no readout changes');
+    assert.ok(!(await Visible(page, 'Panel3')), '"Info" does nothing');
     assert.deepEqual(opened.errors, []);
     assert.deepEqual(opened.blocked, []);
   });
