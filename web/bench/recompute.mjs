@@ -89,16 +89,17 @@ async function Chromium() {
       slider3.dispatchEvent(new Event('input'));
       await s.whenIdle();
       const slider1 = document.getElementById('ScrollBar1');
-      const times = [];
+      const parts = { total: [], compute: [], pack: [], show: [] };
       for (let k = 0; k < n; ++k) {
         const start = performance.now();
         slider1.value = String(k % 2 ? 0 : 1);
         slider1.dispatchEvent(new Event('input'));
         await s.whenIdle();
-        times.push(performance.now() - start);
+        parts.total.push(performance.now() - start);
+        for (const key of ['compute', 'pack', 'show']) parts[key].push(s.timing()[key]);
       }
-      times.sort((a, b) => a - b);
-      return times[Math.floor(times.length / 2)];
+      const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
+      return Object.fromEntries(Object.entries(parts).map(([key, list]) => [key, median(list)]));
     }, Math.min(runs, 10));
     return { full, perEvent, taskPerEvent, wallPerEvent: wall / (runs + 1), roundTrip };
   } finally {
@@ -114,7 +115,9 @@ const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircula
 console.log(`Recompute at a 120-day period, ${runs} slider events`);
 console.log(`  Chromium, ${chromium.full ? 'whole pipeline (model step, readouts, overlay)' : 'model step'}: ` +
   `${chromium.perEvent.toFixed(1)} ms CPU per event (task ${chromium.taskPerEvent.toFixed(1)} ms, wall ${chromium.wallPerEvent.toFixed(1)} ms)`);
-console.log(`  Chromium page, event to the worker and shown: ${chromium.roundTrip.toFixed(1)} ms (median)`);
+const trip = chromium.roundTrip;
+console.log(`  Chromium page, event to the worker and shown: ${trip.total.toFixed(1)} ms (median; the core ` +
+  `${trip.compute.toFixed(1)}, packing ${trip.pack.toFixed(1)}, showing ${trip.show.toFixed(1)})`);
 if (soft) console.log(`  native model step, software back end: ${soft.toFixed(2)} ms  (Chromium / native ${(chromium.perEvent / soft).toFixed(1)} x)`);
 if (x87) console.log(`  native model step, x87 back end: ${x87.toFixed(2)} ms`);
 console.log(`  goal: at most 16 ms per slider event: ${chromium.perEvent <= 16 ? 'met' : 'not met'}`);

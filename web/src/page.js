@@ -187,6 +187,7 @@
   const pictureData = { picture: null, overlay: null };
   const dragging = new Set();
   let captionImage = null; // "Rv (m/s) " of the diagram export, from the core
+  let timing = null; // of the last answer: the core's work, packing, showing (ms)
 
   function Idle() {
     return received && !inFlight && queue.length === 0;
@@ -238,7 +239,9 @@
       Fail(e.data.error);
       return;
     }
+    const shown = performance.now();
     Show(e.data);
+    timing = Object.assign({}, e.data.timing, { show: performance.now() - shown });
     inFlight = null;
     received = true;
     Pump();
@@ -504,6 +507,7 @@
       });
     },
     view: () => view,
+    timing: () => timing,
     // The last events forwarded to the core (for tests and bug reports).
     posted: () => posted.map((text) => JSON.parse(text)),
     // The core carries the whole program (not the orbit model alone).

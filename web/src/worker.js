@@ -12,6 +12,7 @@
 //     picture  740 x 500 RGBA bytes of Image1's picture when it was redrawn
 //     overlay  740 x 500 RGBA bytes of the overlay bitmap when it was redrawn
 //     caption  { width, height, data } the export caption "Rv (m/s) " (first answer only)
+//     timing   { compute, pack } milliseconds for the events and for packing the state
 /* global SternwippeCore */
 'use strict';
 
@@ -130,11 +131,14 @@ self.onmessage = async (e) => {
     return;
   }
   const { id, events } = e.data;
+  const start = performance.now();
   for (const ev of events || []) {
     Apply(ev);
     if (modelOnly) StubEvent(ev);
   }
   if (core._sw_pending(handle)) core._sw_finish(handle);
+  const computed = performance.now();
   const [message, transfer] = State(id);
+  message.timing = { compute: computed - start, pack: performance.now() - computed };
   self.postMessage(message, transfer);
 };
