@@ -13,6 +13,7 @@
 //   sw_table(h)                  the table's rows as JSON
 //   sw_picture(h) / sw_overlay(h) the 740 x 500 diagram picture / overlay
 //                                bitmap as RGBA bytes (0 when there is none)
+//   sw_picture_words(h) / sw_overlay_words(h)  the same as 0xFFRRGGBB words, in place
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
 //
@@ -267,6 +268,20 @@ const uint8_t* sw_overlay(Core* core)
     return ToRgba(*core, core->program.OverlayBitmap());
 }
 
+// The pictures' own 0xFFRRGGBB words, 740 x 500, without a copy (0 when
+// there is none): the worker swaps red and blue as it copies them out.
+const sw::Rgb* sw_picture_words(Core* core)
+{
+    const sw::PixelImage& image = core->program.DiagramPicture();
+    return image.IsNull() ? nullptr : image.Bits();
+}
+
+const sw::Rgb* sw_overlay_words(Core* core)
+{
+    const sw::PixelImage& image = core->program.OverlayBitmap();
+    return image.IsNull() ? nullptr : image.Bits();
+}
+
 // The diagram export's caption "Rv (m/s) " on its opaque box, as the
 // desktop program draws it: RGBA bytes; its size through sw_caption_size.
 const uint8_t* sw_caption(Core* core)
@@ -408,6 +423,16 @@ const uint8_t* sw_picture(Core*)
 }
 
 const uint8_t* sw_overlay(Core*)
+{
+    return nullptr;
+}
+
+const uint32_t* sw_picture_words(Core*)
+{
+    return nullptr;
+}
+
+const uint32_t* sw_overlay_words(Core*)
 {
     return nullptr;
 }

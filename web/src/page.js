@@ -312,11 +312,18 @@
     const previous = view;
     view = message.view;
     const v = view;
+    // The pictures replaced now go back to the worker for reuse.
+    const recycle = [];
     if (message.picture) {
+      if (pictureData.picture) recycle.push(pictureData.picture.data.buffer);
       pictureData.picture = new ImageData(new Uint8ClampedArray(message.picture), 740, 500);
       byId('Image1').getContext('2d').putImageData(pictureData.picture, 0, 0);
     }
-    if (message.overlay) pictureData.overlay = new ImageData(new Uint8ClampedArray(message.overlay), 740, 500);
+    if (message.overlay) {
+      if (pictureData.overlay) recycle.push(pictureData.overlay.data.buffer);
+      pictureData.overlay = new ImageData(new Uint8ClampedArray(message.overlay), 740, 500);
+    }
+    if (recycle.length) worker.postMessage({ recycle }, recycle);
     if (message.overlay === null && v.Closed) pictureData.overlay = null;
     const paintBox = byId('PaintBox1').getContext('2d');
     if (v.CurveShown && pictureData.overlay) {

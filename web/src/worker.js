@@ -4,7 +4,8 @@
 // closing a panel is drawn after the whole batch, as the desktop window draws
 // it after the events that waited during its repaint.
 //
-//   page -> worker  { id: 0, background: <Image1's PNG as a data URL>, events: [] } first, then
+//   page -> worker  { recycle: [buffers] } pictures shown, for reuse (no answer)
+//                   { id: 0, background: <Image1's PNG as a data URL>, events: [] } first, then
 //                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
 //   worker -> page  { id, view, table?, picture?, overlay? }
 //     view     the program's view state (ProgramView as JSON)
@@ -58,9 +59,23 @@ function Apply(ev) {
   else if (ev.t === 'button') core._sw_button(handle, ev.n);
 }
 
+// Picture buffers the page has shown and handed back, for reuse: a fresh
+// 1.5 MB buffer per event costs more than the copy into it.
+const pool = [];
+
+// A copy of 740 x 500 words 0xFFRRGGBB as the canvas's R, G, B, A bytes: on
+// a little-endian machine (every browser) a word 0xAABBGGRR.
 function Pixels(pointer) {
   if (!pointer) return null;
-  return core.HEAPU8.slice(pointer, pointer + Width * Height * 4).buffer;
+  const count = Width * Height;
+  const words = new Int32Array(core.HEAPU8.buffer, pointer, count);
+  const reused = pool.pop();
+  const out = reused ? new Int32Array(reused) : new Int32Array(count);
+  for (let k = 0; k < count; ++k) {
+    const c = words[k];
+    out[k] = (c & 0xff00ff00) | ((c >>> 16) & 0xff) | ((c & 0xff) << 16);
+  }
+  return out.buffer;
 }
 
 // The diagram export's caption image, sent once with the first state.
@@ -85,12 +100,12 @@ function State(id) {
   }
   if (view.PictureVersion !== shown.picture) {
     shown.picture = view.PictureVersion;
-    message.picture = Pixels(core._sw_picture(handle));
+    message.picture = Pixels(core._sw_picture_words(handle));
     if (message.picture) transfer.push(message.picture);
   }
   if (view.OverlayVersion !== shown.overlay) {
     shown.overlay = view.OverlayVersion;
-    message.overlay = Pixels(core._sw_overlay(handle));
+    message.overlay = Pixels(core._sw_overlay_words(handle));
     if (message.overlay) transfer.push(message.overlay);
   }
   return [message, transfer];
@@ -123,6 +138,10 @@ const ready = new Promise((resolve) => { started = resolve; }).then(async (backg
 });
 
 self.onmessage = async (e) => {
+  if (e.data.recycle) {
+    for (const buffer of e.data.recycle) if (buffer.byteLength === Width * Height * 4 && pool.length < 4) pool.push(buffer);
+    return;
+  }
   if (e.data.background) started(e.data.background);
   try {
     await ready;
