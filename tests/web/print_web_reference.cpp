@@ -104,8 +104,8 @@ std::vector<Step> Steps()
     steps.push_back({"start", {}});
     steps.push_back({"zum Programm", {{'b', 12, 0}}});
     const std::array<int32_t, 14> radios = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 15, 13, 5};
-    const std::array<int32_t, 14> periods = {100,   120000, 2500,  36000, 7000,  900,   15000,
-                                             60000, 11186,  45000, 3000,  80000, 500,   120000};
+    const std::array<int32_t, 14> periods = {100,   120000, 2500,  36000, 7000,  900, 15000,
+                                             60000, 11186,  45000, 3000,  80000, 500, 120000};
     for (std::size_t k = 0; k < radios.size(); ++k) {
         const int32_t n = radios[k];
         const auto i = static_cast<int32_t>(k);
@@ -192,7 +192,8 @@ int main()
                   << ",\"CurveShown\":" << Bool(v.CurveShown)
                   << ",\"InfoCard\":" << Json(v.InfoCard)
                   << ",\"Label4Caption\":" << Json(v.Label4Caption)
-                  << ",\"Label9Caption\":" << Json(v.Label9Caption) << ",\"Edit8\":" << Json(v.Edit8)
+                  << ",\"Label9Caption\":" << Json(v.Label9Caption)
+                  << ",\"Edit8\":" << Json(v.Edit8)
                   << "},\"picture\":" << HashColumns(program.DiagramPicture(), 0, 740)
                   << ",\"paintbox\":";
         if (v.CurveShown && !program.OverlayBitmap().IsNull()) {
