@@ -117,14 +117,8 @@ test_web() {
   build_web
   (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   [ -f build/dev/build.ninja ] || cmake --preset dev
-  local reference="$PWD/build/dev/tests/web/print_web_reference"
-  if cmake --build --preset dev --target help | grep -q '^print_web_reference:'; then
-    cmake --build --preset dev -j "$jobs" --target print_web_reference
-  else
-    echo "print_web_reference is not built (no program layer): readouts and pixels are not compared" >&2
-    reference=""
-  fi
-  SW_WEB_REFERENCE_PROGRAM="$reference" node --test --test-timeout=600000 web/test/
+  cmake --build --preset dev -j "$jobs" --target print_web_reference
+  SW_WEB_REFERENCE_PROGRAM="$PWD/build/dev/tests/web/print_web_reference" node --test --test-timeout=600000 web/test/
 }
 
 timed() {
