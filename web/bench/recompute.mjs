@@ -8,9 +8,8 @@
 // that thread comes from the DevTools protocol (Performance.getMetrics,
 // ThreadTime; TaskDuration beside it) around N slider events at
 // ScrollBar3 = 120000 on Kepler 5b.
-// With the whole program in the core an event is the full pipeline (model
-// step, readouts, overlay bitmap); a core with the orbit model alone runs
-// the model step. The page's own round trip (event to the worker, state
+// An event is the whole pipeline (model step, readouts, overlay bitmap).
+// The page's own round trip (event to the worker, state
 // back and shown) is measured on the real page as well.
 // Native: Google Benchmark's ModelStep/software_extended/Period120dCircular.
 import { execFileSync } from 'node:child_process';
@@ -58,7 +57,6 @@ async function Chromium() {
         await new Promise((resolve) => setTimeout(resolve, 100));
       }
       window.bench = (n) => core._sw_bench_recompute(handle, n);
-      window.full = !JSON.parse(core.UTF8ToString(core._sw_view(handle))).ModelOnly;
     });
     const session = await browser.context.newCDPSession(page);
     await session.send('Performance.enable');
@@ -73,7 +71,6 @@ async function Chromium() {
       return performance.now() - start;
     }, runs);
     const after = await metrics();
-    const full = await page.evaluate(() => window.full);
     // bench() runs n + 1 pipelines (it puts the slider back at the end).
     const perEvent = ((after.ThreadTime - before.ThreadTime) * 1000) / (runs + 1);
     const taskPerEvent = ((after.TaskDuration - before.TaskDuration) * 1000) / (runs + 1);
@@ -101,7 +98,7 @@ async function Chromium() {
       const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
       return Object.fromEntries(Object.entries(parts).map(([key, list]) => [key, median(list)]));
     }, Math.min(runs, 10));
-    return { full, perEvent, taskPerEvent, wallPerEvent: wall / (runs + 1), roundTrip };
+    return { perEvent, taskPerEvent, wallPerEvent: wall / (runs + 1), roundTrip };
   } finally {
     await browser.close();
     fs.rmSync(dir, { recursive: true, force: true });
@@ -113,7 +110,7 @@ const nativeTimes = Native();
 const soft = nativeTimes && nativeTimes['ModelStep/software_extended/Period120dCircular'];
 const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircular'];
 console.log(`Recompute at a 120-day period, ${runs} slider events`);
-console.log(`  Chromium, ${chromium.full ? 'whole pipeline (model step, readouts, overlay)' : 'model step'}: ` +
+console.log('  Chromium, whole pipeline (model step, readouts, overlay): ' +
   `${chromium.perEvent.toFixed(1)} ms CPU per event (task ${chromium.taskPerEvent.toFixed(1)} ms, wall ${chromium.wallPerEvent.toFixed(1)} ms)`);
 const trip = chromium.roundTrip;
 console.log(`  Chromium page, event to the worker and shown: ${trip.total.toFixed(1)} ms (median; the core ` +

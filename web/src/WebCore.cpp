@@ -4,7 +4,8 @@
 // the pictures as RGBA bytes for the canvas (ImageData order R, G, B, A).
 //
 //   sw_create(rgba, w, h)        a new Program on the diagram background
-//                                (Image1's picture as RGBA bytes; FormCreate has run)
+//                                (RGBA bytes, or 0 for the built-in Image1;
+//                                FormCreate has run)
 //   sw_slider(h, i, p)           ScrollBar<i> to position p
 //   sw_radio(h, n)               RadioButton<n> clicked
 //   sw_button(h, n)              Button<n> clicked
@@ -16,22 +17,9 @@
 //   sw_picture_words(h) / sw_overlay_words(h)  the same as 0xFFRRGGBB words, in place
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
-//
-// Until the program layer is built for the browser (SW_WEB_FULL_CORE 0) the
-// interface holds the orbit model alone: the readouts, no pictures.
-#include "catalogue/MeasurementData.h"
-#include "catalogue/PlanetCatalogue.h"
-#include "model/OrbitModel.h"
-
-#if SW_WEB_FULL_CORE
+#include "assets/AssetData.h"
 #include "diagram/OpaqueText.h"
 #include "program/Program.h"
-#include "program/SliderRange.h"
-#if __has_include("assets/AssetData.h")
-#include "assets/AssetData.h"
-#define SW_WEB_ASSET_DATA 1
-#endif
-#endif
 
 #include <cstdint>
 #include <memory>
@@ -90,8 +78,6 @@ void AppendBool(std::string& out, const char* key, bool value)
 
 } // namespace
 
-#if SW_WEB_FULL_CORE
-
 namespace {
 
 struct Core
@@ -142,24 +128,13 @@ const uint8_t* ToRgba(Core& core, const sw::PixelImage& image)
 
 extern "C" {
 
-// 1 when the core carries the decoded diagram background itself (the asset
-// data library); sw_create then takes no picture.
-int32_t sw_builtin_background()
-{
-#ifdef SW_WEB_ASSET_DATA
-    return 1;
-#else
-    return 0;
-#endif
-}
-
+// A Program on the given diagram background (RGBA bytes), or on the built-in
+// one (the asset data's Image1, as the desktop shows it) when there is none.
 Core* sw_create(const uint8_t* background, int32_t width, int32_t height)
 {
-#ifdef SW_WEB_ASSET_DATA
     if (!background) {
         return new Core(sw::AssetData::DiagramBackground());
     }
-#endif
     return new Core(FromRgba(background, width, height));
 }
 
@@ -312,148 +287,3 @@ void sw_bench_recompute(Core* core, int32_t runs)
 }
 
 } // extern "C"
-
-#else // the orbit model alone
-
-namespace {
-
-struct Core
-{
-    sw::OrbitModel model;
-    sw::MeasurementSet set{};
-    int entry = sw::NoDataEntry;
-    sw::SliderPositions sliders{0, 0, 4000, 1000, 0};
-    std::string json;
-};
-
-void Recompute(Core& core)
-{
-    core.model.Recompute(core.sliders, sw::Entry(core.entry), core.set, ",");
-}
-
-} // namespace
-
-extern "C" {
-
-int32_t sw_builtin_background()
-{
-    return 0;
-}
-
-Core* sw_create(const uint8_t*, int32_t, int32_t)
-{
-    auto* core = new Core;
-    core->model.SelectEntry(sw::Entry(core->entry));
-    sw::LoadMeasurementSet(sw::Entry(core->entry), core->set);
-    return core;
-}
-
-void sw_destroy(Core* core)
-{
-    delete core;
-}
-
-void sw_slider(Core* core, int32_t slider, int32_t position)
-{
-    int32_t* positions[] = {&core->sliders.ScrollBar1, &core->sliders.ScrollBar2,
-                            &core->sliders.ScrollBar3, &core->sliders.ScrollBar4,
-                            &core->sliders.ScrollBar5};
-    if (slider >= 1 && slider <= 5) {
-        *positions[slider - 1] = position;
-        Recompute(*core);
-    }
-}
-
-void sw_radio(Core* core, int32_t radio)
-{
-    const std::string selector = "RadioButton" + std::to_string(radio);
-    const int index = sw::EntryIndexBySelector(selector);
-    if (index >= 0) {
-        core->entry = index;
-        core->model.SelectEntry(sw::Entry(index));
-        sw::LoadMeasurementSet(sw::Entry(index), core->set);
-    }
-}
-
-void sw_button(Core* core, int32_t button)
-{
-    if (button == 12 || button == 9 || button == 11) {
-        Recompute(*core);
-    }
-}
-
-int32_t sw_pending(Core*)
-{
-    return 0;
-}
-
-void sw_finish(Core*) {}
-
-const char* sw_view(Core* core)
-{
-    const sw::ParameterTexts& p = core->model.ParameterReadouts;
-    const sw::CurveTexts& c = core->model.CurveReadouts;
-    std::string& out = core->json;
-    out.assign("{");
-    AppendKey(out, "Readouts");
-    out += '[';
-    const std::string* texts[] = {&p.Edit1, &p.Edit2, &p.Edit3, &p.Edit4,
-                                  &c.Edit5, &c.Edit6, &c.Edit7};
-    for (std::size_t k = 0; k < std::size(texts); ++k) {
-        if (k) {
-            out += ',';
-        }
-        AppendJsonString(out, *texts[k]);
-    }
-    out += ']';
-    AppendField(out, "ModelOnly", 1);
-    out += '}';
-    return out.c_str();
-}
-
-const char* sw_table(Core* core)
-{
-    core->json = "{\"RowCount\":1,\"Cells\":[[\"\",\"\",\"\",\"\"]]}";
-    return core->json.c_str();
-}
-
-const uint8_t* sw_picture(Core*)
-{
-    return nullptr;
-}
-
-const uint8_t* sw_overlay(Core*)
-{
-    return nullptr;
-}
-
-const uint32_t* sw_picture_words(Core*)
-{
-    return nullptr;
-}
-
-const uint32_t* sw_overlay_words(Core*)
-{
-    return nullptr;
-}
-
-const uint8_t* sw_caption(Core*)
-{
-    return nullptr;
-}
-
-int32_t sw_caption_size()
-{
-    return 0;
-}
-
-void sw_bench_recompute(Core* core, int32_t runs)
-{
-    for (int32_t k = 0; k < runs; ++k) {
-        Recompute(*core);
-    }
-}
-
-} // extern "C"
-
-#endif

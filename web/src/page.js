@@ -251,7 +251,7 @@
     console.error('Sternwippe: Fehler im Rechenkern', e.message);
     Fail(e.message);
   };
-  worker.postMessage({ id: 0, background: SW_PICTURES.Image1, events: [] });
+  worker.postMessage({ id: 0, events: [] });
 
   // --- showing the state --------------------------------------------------
   function Hex(rgb) {
@@ -517,8 +517,6 @@
     timing: () => timing,
     // The last events forwarded to the core (for tests and bug reports).
     posted: () => posted.map((text) => JSON.parse(text)),
-    // The core carries the whole program (not the orbit model alone).
-    fullCore: () => !!(view && !view.ModelOnly),
     lastExport: () => exports.last,
     diagramExport: () => DiagramExport(byId, captionImage),
     surfaceExport: () => PaintSurface(byId),

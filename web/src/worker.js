@@ -5,7 +5,6 @@
 // it after the events that waited during its repaint.
 //
 //   page -> worker  { recycle: [buffers] } pictures shown, for reuse (no answer)
-//                   { id: 0, background: <Image1's PNG as a data URL>, events: [] } first, then
 //                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
 //   worker -> page  { id, view, table?, picture?, overlay? }
 //     view     the program's view state (ProgramView as JSON)
@@ -22,36 +21,7 @@ const Height = 500;
 
 let core = null;
 let handle = 0;
-let modelOnly = false;
 const shown = { picture: -1, overlay: -1, table: -1 };
-
-// Until the core carries the whole program it answers with readouts alone;
-// the rest of the view is kept here (panels, selection, sliders).
-const stub = {
-  Sliders: [0, 0, 4000, 1000, 0], CheckedRadio: 5, Panel1Visible: false, Panel3Visible: true,
-  Button6Visible: true, Button6Enabled: false, Button10Visible: false, InfoCard: '',
-  CurveShown: false, Label4Caption: 'Planetenmasse ', Label4Colour: 0xffffff,
-  Label9Caption: '            ', Edit8: 'Edit8', PictureVersion: 0, OverlayVersion: 0,
-  TableVersion: 0, TableResets: 0, PipelineRuns: 0, Closed: false,
-};
-
-function StubEvent(ev) {
-  if (ev.t === 'slider') {
-    stub.Sliders[ev.i - 1] = ev.p;
-    if (ev.i === 5) stub.Edit8 = String(ev.p);
-  } else if (ev.t === 'radio') {
-    stub.CheckedRadio = ev.n;
-    stub.Button6Enabled = ev.n !== 5;
-    if (ev.n === 5) stub.Panel1Visible = false;
-    else stub.InfoCard = `Image${[0, 2, 3, 4, 5, 0, 6, 8, 10, 11, 9, 12, 13, 15, 0, 14][ev.n]}`;
-  } else if (ev.t === 'button') {
-    if (ev.n === 5) stub.Panel3Visible = true;
-    if (ev.n === 12) stub.Panel3Visible = false;
-    if (ev.n === 6) Object.assign(stub, { Panel1Visible: true, Button6Visible: false, Button10Visible: true });
-    if (ev.n === 8 || ev.n === 10) Object.assign(stub, { Panel1Visible: false, Button6Visible: true, Button10Visible: false });
-    if (ev.n === 2) stub.Closed = true;
-  }
-}
 
 function Apply(ev) {
   if (ev.t === 'slider') core._sw_slider(handle, ev.i, ev.p);
@@ -89,8 +59,7 @@ function Caption() {
 }
 
 function State(id) {
-  let view = JSON.parse(core.UTF8ToString(core._sw_view(handle)));
-  if (modelOnly) view = Object.assign({}, stub, { Readouts: view.Readouts, ModelOnly: true });
+  const view = JSON.parse(core.UTF8ToString(core._sw_view(handle)));
   const message = { id, view };
   const transfer = [];
   if (id === 0) message.caption = Caption();
@@ -111,30 +80,9 @@ function State(id) {
   return [message, transfer];
 }
 
-// Image1's picture, decoded from its PNG without any colour conversion.
-async function DecodeBackground(url) {
-  const blob = await (await fetch(url)).blob();
-  const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-  const context = canvas.getContext('2d');
-  context.drawImage(bitmap, 0, 0);
-  return context.getImageData(0, 0, bitmap.width, bitmap.height);
-}
-
-let started = null;
-const ready = new Promise((resolve) => { started = resolve; }).then(async (background) => {
-  core = await SternwippeCore();
-  if (core._sw_builtin_background()) {
-    handle = core._sw_create(0, 0, 0);
-    modelOnly = false;
-    return;
-  }
-  const image = await DecodeBackground(background);
-  const bytes = core._malloc(image.data.length);
-  core.HEAPU8.set(image.data, bytes);
-  handle = core._sw_create(bytes, image.width, image.height);
-  core._free(bytes);
-  modelOnly = !!JSON.parse(core.UTF8ToString(core._sw_view(handle))).ModelOnly;
+const ready = SternwippeCore().then((module) => {
+  core = module;
+  handle = core._sw_create(0, 0, 0);
 });
 
 self.onmessage = async (e) => {
@@ -142,7 +90,6 @@ self.onmessage = async (e) => {
     for (const buffer of e.data.recycle) if (buffer.byteLength === Width * Height * 4 && pool.length < 4) pool.push(buffer);
     return;
   }
-  if (e.data.background) started(e.data.background);
   try {
     await ready;
   } catch (error) {
@@ -153,7 +100,6 @@ self.onmessage = async (e) => {
   const start = performance.now();
   for (const ev of events || []) {
     Apply(ev);
-    if (modelOnly) StubEvent(ev);
   }
   if (core._sw_pending(handle)) core._sw_finish(handle);
   const computed = performance.now();

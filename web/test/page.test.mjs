@@ -214,14 +214,11 @@ describe('use', () => {
     assert.ok(await Visible(page, 'Button10'));
     assert.ok(!(await Visible(page, 'Button6')));
     assert.ok(await Visible(page, 'Image2'));
-    const full = await page.evaluate(() => window.sternwippe.fullCore());
-    if (full) {
-      const rows = await page.evaluate(() => [...document.getElementById('StringGrid1').rows]
-        .map((row) => [...row.cells].map((cell) => cell.textContent)));
-      assert.deepEqual(rows[0], ['', 'Zeit (Tage)', 'Radialgeschwindigkeit (m/s)', 'Messfehler (m/s)']);
-      assert.ok(rows.length > 2 && rows.slice(1).every((row, k) => row[0] === String(k + 1) && row[2] !== ''),
-        'one row per measurement, numbered');
-    }
+    const rows = await page.evaluate(() => [...document.getElementById('StringGrid1').rows]
+      .map((row) => [...row.cells].map((cell) => cell.textContent)));
+    assert.deepEqual(rows[0], ['', 'Zeit (Tage)', 'Radialgeschwindigkeit (m/s)', 'Messfehler (m/s)']);
+    assert.ok(rows.length > 2 && rows.slice(1).every((row, k) => row[0] === String(k + 1) && row[2] !== ''),
+      'one row per measurement, numbered');
     await page.focus('#Button11');
     const order = [];
     for (let k = 0; k < 3; ++k) {
@@ -232,15 +229,13 @@ describe('use', () => {
     await Click('Button8');
     assert.ok(!(await Visible(page, 'Panel1')));
     assert.ok(await Visible(page, 'Button6'));
-    if (full) {
-      await Click('Button7');
-      assert.notEqual((await Value('Edit7')).trim(), '', 'the fit after the suggestion');
-      assert.notEqual(await CanvasHash(page, 'PaintBox1'), null, 'the curve is shown');
-      await Click('Button1');
-      assert.equal(await CanvasHash(page, 'PaintBox1'), null, '"Kurve --> aus" removes it');
-      await Click('Button11');
-      assert.notEqual(await CanvasHash(page, 'PaintBox1'), null, '"Kurve --> fett" draws it');
-    }
+    await Click('Button7');
+    assert.notEqual((await Value('Edit7')).trim(), '', 'the fit after the suggestion');
+    assert.notEqual(await CanvasHash(page, 'PaintBox1'), null, 'the curve is shown');
+    await Click('Button1');
+    assert.equal(await CanvasHash(page, 'PaintBox1'), null, '"Kurve --> aus" removes it');
+    await Click('Button11');
+    assert.notEqual(await CanvasHash(page, 'PaintBox1'), null, '"Kurve --> fett" draws it');
   });
 
   test('a fast drag queues no work: the last position is the one shown', async () => {
@@ -255,10 +250,8 @@ describe('use', () => {
     await Idle(page);
     assert.equal(await Value('Edit3'), '120,000');
     assert.equal(await Value('ScrollBar3'), '120000');
-    if (await page.evaluate(() => window.sternwippe.fullCore())) {
-      const runs = (await page.evaluate(() => window.sternwippe.view().PipelineRuns)) - before;
-      assert.ok(runs >= 1 && runs <= 5, `${runs} runs for 201 positions`);
-    }
+    const runs = (await page.evaluate(() => window.sternwippe.view().PipelineRuns)) - before;
+    assert.ok(runs >= 1 && runs <= 5, `${runs} runs for 201 positions`);
   });
 
   test('touch: tap a planet, drag a slider', async () => {
@@ -303,8 +296,7 @@ describe('exports', () => {
     }
   });
 
-  test('the diagram export starts at the velocity axis and carries "Rv (m/s) "', async (t) => {
-    if (!(await page.evaluate(() => window.sternwippe.fullCore()))) return t.skip('a core without pictures');
+  test('the diagram export starts at the velocity axis and carries "Rv (m/s) "', async () => {
     const pixels = await page.evaluate(() => {
       const canvas = window.sternwippe.diagramExport();
       const ctx = canvas.getContext('2d');

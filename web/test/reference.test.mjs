@@ -28,7 +28,6 @@ test('the reference table is there', { skip: !program && 'SW_WEB_REFERENCE_PROGR
 
 test('every step shows what the desktop program shows', { skip: !reference && 'no reference' }, async (t) => {
   const { page } = opened;
-  const full = await page.evaluate(() => window.sternwippe.fullCore());
   for (const step of reference.steps) {
     // One event after the other, each shown before the next (as a person
     // sees "Daten " enabled before pressing it).
@@ -38,7 +37,6 @@ test('every step shows what the desktop program shows', { skip: !reference && 'n
     }
     await t.test(step.name, async () => {
       assert.deepEqual(await Readouts(page), step.readouts, 'readouts Edit1 .. Edit7');
-      if (!full) return; // a core without the program layer shows readouts only
       const shown = await page.evaluate(() => ({
         sliders: [1, 2, 3, 4, 5].map((i) => Number(document.getElementById(`ScrollBar${i}`).value)),
         checked: Number(document.querySelector('input[name=Planet]:checked').value),

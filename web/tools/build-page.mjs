@@ -27,12 +27,13 @@ const out = path.resolve(option('--out', path.join(root, 'build', 'web')));
 const read = (file) => fs.readFileSync(file, 'utf8');
 const dataUrl = (file, type) => `data:${type};base64,${fs.readFileSync(file).toString('base64')}`;
 
-// The pictures of the window, by control name.
+// The pictures of the window, by control name (Image1, the diagram, comes
+// from the core).
 const pictureDir = path.join(root, 'assets', 'pictures');
 const pictures = {};
 for (const file of fs.readdirSync(pictureDir).sort()) {
   const match = /^(Image\d+)\.png$/.exec(file);
-  if (match) pictures[match[1]] = dataUrl(path.join(pictureDir, file), 'image/png');
+  if (match && match[1] !== 'Image1') pictures[match[1]] = dataUrl(path.join(pictureDir, file), 'image/png');
 }
 
 // The bundled fonts (the window's faces).
