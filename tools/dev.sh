@@ -11,6 +11,11 @@
 #   tools/dev.sh test-windows  cross-build catalogue, model and their tests for
 #                              Windows (MinGW-w64) with both back ends of the
 #                              number type and run them under Wine
+#   tools/dev.sh web           build the browser edition with emscripten:
+#                              build/web/sternwippe.html (one self-contained
+#                              file) and build/web/site/ (installable web app)
+#   tools/dev.sh test-web      the browser edition and its tests in headless
+#                              Chromium (part of "test")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,10 +32,24 @@ arm64_packages=(g++-aarch64-linux-gnu qemu-user-static
                 qt6-base-dev:arm64 libgl-dev:arm64
                 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
+# The browser edition: Debian's emscripten (its libraries come prebuilt) and,
+# for its tests, Debian's Chromium driven by playwright-core from npm.
+web_packages=(cmake ninja-build emscripten)
+web_test_packages=(emscripten chromium)
 case "${1:-run}" in
-  test) packages+=("${arm64_packages[@]}" "${windows_packages[@]}") ;;
+  test) packages+=("${arm64_packages[@]}" "${windows_packages[@]}" "${web_test_packages[@]}") ;;
   test-arm64) packages+=("${arm64_packages[@]}") ;;
   test-windows) packages+=("${windows_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  test-web) packages+=("${web_test_packages[@]}") ;;
+esac
+# Node.js and npm for the page's generator and the browser tests, unless a
+# node is there already (from Debian or elsewhere).
+case "${1:-run}" in
+  test | web | test-web)
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
 esac
 
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
@@ -84,6 +103,24 @@ test_windows() {
   done
 }
 
+build_web() {
+  # Debian's emcc finds its JavaScript helpers through NODE_PATH.
+  export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+  emcmake cmake -S web -B build/web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/web/wasm -j "$jobs"
+  node web/tools/build-page.mjs
+}
+
+test_web() {
+  # The page in headless Chromium against the desktop program's values,
+  # printed by print_web_reference (dev preset).
+  build_web
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  [ -f build/dev/build.ninja ] || cmake --preset dev
+  cmake --build --preset dev -j "$jobs" --target print_web_reference
+  SW_WEB_REFERENCE_PROGRAM="$PWD/build/dev/tests/web/print_web_reference" node --test --test-timeout=600000 web/test/
+}
+
 timed() {
   local start=$SECONDS
   "$@"
@@ -98,6 +135,7 @@ case "${1:-run}" in
     ;;
   test)
     timed test_x86_64
+    timed test_web
     timed test_sanitizers
     timed test_arm64
     timed test_windows
@@ -111,8 +149,14 @@ case "${1:-run}" in
   test-windows)
     timed test_windows
     ;;
+  web)
+    build_web
+    ;;
+  test-web)
+    timed test_web
+    ;;
   *)
-    echo "usage: $0 run|test|quick|test-arm64|test-windows" >&2
+    echo "usage: $0 run|test|quick|test-arm64|test-windows|web|test-web" >&2
     exit 2
     ;;
 esac

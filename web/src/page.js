@@ -1,0 +1,529 @@
+// The page: builds the window's controls from the layout table, forwards the
+// user's events to the program core in a Web Worker and shows the state the
+// core sends back. Slider moves coalesce: while the core works, only the
+// latest position of a slider waits, so a fast drag never queues work and the
+// last position is always the one shown.
+/* global Layout, TabOrder, SliderRanges, Colours, CssFont, StageWidth, StageHeight,
+   PaintSurface, DiagramExport, SW_PICTURES, SW_SITE */
+'use strict';
+
+(function () {
+  const stage = document.getElementById('Form1');
+  const elements = {};
+  const byId = (id) => elements[id] || document.getElementById(id);
+
+  // --- building the controls ----------------------------------------------
+  function Place(el, item) {
+    const [x, y, w, h] = item.bounds;
+    el.style.left = `${x}px`;
+    el.style.top = `${y}px`;
+    if (w) el.style.width = `${w}px`;
+    if (h) el.style.height = `${h}px`;
+  }
+
+  function ApplyFont(el, font) {
+    if (font) el.style.font = CssFont(font);
+  }
+
+  function Build(item) {
+    let el;
+    let host; // what is placed in the parent
+    switch (item.kind) {
+      case 'group': {
+        el = document.createElement('div');
+        el.className = 'group';
+        el.setAttribute('role', 'group');
+        el.setAttribute('aria-label', item.caption.trim());
+        const caption = document.createElement('span');
+        caption.className = 'group-caption';
+        caption.textContent = item.caption;
+        caption.setAttribute('aria-hidden', 'true');
+        el.append(Object.assign(document.createElement('div'), { className: 'frame-light' }),
+          Object.assign(document.createElement('div'), { className: 'frame-dark' }), caption);
+        break;
+      }
+      case 'label':
+        el = document.createElement('span');
+        el.className = 'label';
+        el.textContent = item.caption;
+        ApplyFont(el, item.font);
+        if (item.colour) el.style.color = item.colour;
+        if (item.background) el.style.background = item.background;
+        break;
+      case 'slider': {
+        const [min, max, start, arrow, page] = SliderRanges[item.id];
+        el = document.createElement('input');
+        el.type = 'range';
+        el.className = 'slider';
+        Object.assign(el, { min, max, step: 1 });
+        el.value = String(start);
+        el.dataset.arrowStep = String(arrow);
+        el.dataset.pageStep = String(page);
+        el.setAttribute('aria-label', item.label);
+        break;
+      }
+      case 'edit':
+        el = document.createElement('input');
+        el.type = 'text';
+        el.readOnly = true;
+        el.className = 'edit';
+        el.value = item.text || '';
+        el.spellcheck = false;
+        ApplyFont(el, item.font);
+        if (item.colour) el.style.color = item.colour;
+        if (item.background) el.style.background = item.background;
+        if (item.label) el.setAttribute('aria-label', item.label);
+        break;
+      case 'radio': {
+        host = document.createElement('label');
+        host.className = 'radio';
+        host.id = `${item.id}Box`;
+        el = document.createElement('input');
+        el.type = 'radio';
+        el.name = 'Planet';
+        el.value = String(item.n);
+        el.checked = item.n === 5;
+        const caption = document.createElement('span');
+        caption.textContent = item.caption;
+        if (item.colour) caption.style.color = item.colour;
+        host.append(el, caption);
+        break;
+      }
+      case 'button':
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = item.wrap ? 'button wrap' : 'button';
+        el.textContent = item.caption;
+        ApplyFont(el, item.font);
+        if (item.label) el.setAttribute('aria-label', item.label);
+        break;
+      case 'canvas':
+        el = document.createElement('canvas');
+        el.width = item.bounds[2];
+        el.height = item.bounds[3];
+        el.className = 'pixels';
+        el.setAttribute('role', 'img');
+        el.setAttribute('aria-label', item.label);
+        break;
+      case 'picture':
+        el = document.createElement('img');
+        el.className = 'picture';
+        el.src = SW_PICTURES[item.id] || '';
+        el.alt = item.label || '';
+        el.draggable = false;
+        if (item.card) el.style.height = 'auto';
+        break;
+      case 'panel':
+        el = document.createElement('div');
+        el.className = item.flat ? 'panel flat' : 'panel';
+        if (item.background) el.style.background = item.background;
+        if (item.label) {
+          el.setAttribute('role', 'group');
+          el.setAttribute('aria-label', item.label);
+        }
+        break;
+      case 'grid': {
+        host = document.createElement('div');
+        host.className = 'grid';
+        host.id = `${item.id}Box`;
+        el = document.createElement('table');
+        el.setAttribute('aria-label', item.label);
+        ApplyFont(el, item.font);
+        const columns = document.createElement('colgroup');
+        for (const width of [40, 89, 184, 105]) {
+          const col = document.createElement('col');
+          col.style.width = `${width}px`;
+          columns.append(col);
+        }
+        el.append(columns, document.createElement('thead'), document.createElement('tbody'));
+        host.append(el);
+        break;
+      }
+      default:
+        throw new Error(item.kind);
+    }
+    el.id = item.id;
+    host = host || el;
+    host.classList.add('control');
+    Place(host, item);
+    if (item.kind === 'picture' && item.card) host.style.height = 'auto';
+    if (item.hidden) host.hidden = true;
+    elements[item.id] = el;
+    return host;
+  }
+
+  const hosts = {};
+  for (const item of Layout) {
+    const host = Build(item);
+    hosts[item.id] = host;
+    (item.parent ? byId(item.parent) : stage).append(host);
+  }
+  const HostOf = (id) => hosts[id];
+  TabOrder.forEach((id, k) => byId(id).setAttribute('tabindex', String(k + 1)));
+  for (const id of ['Image1', 'PaintBox1']) byId(id).removeAttribute('tabindex');
+
+  // --- scaling: the layout as one picture that fits the window -----------
+  function Fit() {
+    const scale = Math.min(window.innerWidth / StageWidth, window.innerHeight / StageHeight);
+    const left = Math.max(0, (window.innerWidth - StageWidth * scale) / 2);
+    const top = Math.max(0, (window.innerHeight - StageHeight * scale) / 2);
+    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    document.documentElement.classList.toggle('scaled', Math.abs(scale - 1) > 1e-6);
+  }
+  window.addEventListener('resize', Fit);
+  Fit();
+
+  // --- the worker ---------------------------------------------------------
+  const source = document.getElementById('sw-worker').textContent;
+  const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+  const queue = [];
+  let inFlight = null;
+  let nextId = 1;
+  let received = false;
+  let idleWaiters = [];
+  let view = null;
+  let table = { RowCount: 1, Cells: [] };
+  const shownVersions = { overlay: -1, curve: null };
+  const pictureData = { picture: null, overlay: null };
+  const dragging = new Set();
+  let captionImage = null; // "Rv (m/s) " of the diagram export, from the core
+  let timing = null; // of the last answer: the core's work, packing, showing (ms)
+
+  function Idle() {
+    return received && !inFlight && queue.length === 0;
+  }
+
+  function SettleIdle() {
+    if (!Idle()) return;
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
+  function Pump() {
+    if (inFlight || queue.length === 0) return;
+    inFlight = { id: nextId++, events: queue.splice(0) };
+    worker.postMessage(inFlight);
+  }
+
+  const posted = [];
+  function Post(ev) {
+    if (view && view.Closed) return;
+    posted.push(JSON.stringify(ev));
+    if (posted.length > 64) posted.shift();
+    const last = queue[queue.length - 1];
+    if (ev.t === 'slider' && last && last.t === 'slider' && last.i === ev.i) last.p = ev.p;
+    else queue.push(ev);
+    if (received) Pump();
+  }
+
+  function SliderPending(i) {
+    const has = (list) => list.some((ev) => ev.t === 'slider' && ev.i === i);
+    return has(queue) || (inFlight && has(inFlight.events));
+  }
+
+  let failure = null;
+  function Fail(text) {
+    failure = failure || new Error(text);
+    const box = document.getElementById('Closed');
+    box.replaceChildren(Object.assign(document.createElement('p'), {
+      textContent: 'Der Rechenkern von Sternwippe konnte in diesem Browser nicht starten.' }));
+    box.hidden = false;
+    const waiters = idleWaiters;
+    idleWaiters = [];
+    for (const resolve of waiters) resolve();
+  }
+
+  worker.onmessage = (e) => {
+    if (e.data.error) {
+      Fail(e.data.error);
+      return;
+    }
+    const shown = performance.now();
+    Show(e.data);
+    timing = Object.assign({}, e.data.timing, { show: performance.now() - shown });
+    inFlight = null;
+    received = true;
+    Pump();
+    SettleIdle();
+  };
+  worker.onerror = (e) => {
+    console.error('Sternwippe: Fehler im Rechenkern', e.message);
+    Fail(e.message);
+  };
+  worker.postMessage({ id: 0, events: [] });
+
+  // --- showing the state --------------------------------------------------
+  function Hex(rgb) {
+    return `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
+  }
+
+  function Shown(el) {
+    for (let node = el; node && node !== stage; node = node.parentElement) {
+      if (node.hidden) return false;
+    }
+    return true;
+  }
+
+  function SetVisible(id, visible) {
+    HostOf(id).hidden = !visible;
+  }
+
+  function ShowLabel4() {
+    const label4 = byId('Label4');
+    const label13 = byId('Label13');
+    label4.style.width = '';
+    const x = 32;
+    let width = label4.offsetWidth;
+    const padded = label4.textContent.endsWith(' ');
+    const right13 = 144 + label13.offsetWidth;
+    if (padded && x + width > 144) width = Math.max(width, right13 - x);
+    label4.style.width = `${width}px`;
+    let name = label4.textContent.replace(/\s+/g, ' ').trim();
+    if (x + width < right13) name += ' (MJupiter)';
+    byId('ScrollBar4').setAttribute('aria-label', name);
+    byId('Edit4').setAttribute('aria-label', name);
+  }
+
+  function ShowTable() {
+    const grid = byId('StringGrid1');
+    const head = grid.tHead;
+    const body = grid.tBodies[0];
+    const row = (cells, header) => {
+      const tr = document.createElement('tr');
+      cells.forEach((text, column) => {
+        const cell = document.createElement(header || column === 0 ? 'th' : 'td');
+        cell.textContent = text;
+        tr.append(cell);
+      });
+      return tr;
+    };
+    head.replaceChildren(row(table.Cells[0] || ['', '', '', ''], true));
+    const rows = [];
+    for (let r = 1; r < table.RowCount; ++r) rows.push(row(table.Cells[r] || ['', '', '', '']));
+    body.replaceChildren(...rows);
+  }
+
+  function Show(message) {
+    if (message.caption) {
+      const { width, height, data } = message.caption;
+      captionImage = new ImageData(new Uint8ClampedArray(data), width, height);
+    }
+    const previous = view;
+    view = message.view;
+    const v = view;
+    // The pictures replaced now go back to the worker for reuse.
+    const recycle = [];
+    if (message.picture) {
+      if (pictureData.picture) recycle.push(pictureData.picture.data.buffer);
+      pictureData.picture = new ImageData(new Uint8ClampedArray(message.picture), 740, 500);
+      byId('Image1').getContext('2d').putImageData(pictureData.picture, 0, 0);
+    }
+    if (message.overlay) {
+      if (pictureData.overlay) recycle.push(pictureData.overlay.data.buffer);
+      pictureData.overlay = new ImageData(new Uint8ClampedArray(message.overlay), 740, 500);
+    }
+    if (recycle.length) worker.postMessage({ recycle }, recycle);
+    if (message.overlay === null && v.Closed) pictureData.overlay = null;
+    const paintBox = byId('PaintBox1').getContext('2d');
+    if (v.CurveShown && pictureData.overlay) {
+      if (shownVersions.overlay !== v.OverlayVersion || shownVersions.curve !== true) {
+        paintBox.putImageData(pictureData.overlay, -40, 0);
+      }
+    } else if (shownVersions.curve !== false) {
+      paintBox.clearRect(0, 0, 698, 500);
+    }
+    shownVersions.overlay = v.OverlayVersion;
+    shownVersions.curve = !!(v.CurveShown && pictureData.overlay);
+
+    v.Readouts.forEach((text, k) => {
+      const edit = byId(`Edit${k + 1}`);
+      if (edit.value !== text) edit.value = text;
+    });
+    byId('Edit8').value = v.Edit8;
+    for (let i = 1; i <= 5; ++i) {
+      const slider = byId(`ScrollBar${i}`);
+      if (!SliderPending(i) && !dragging.has(i) && slider.value !== String(v.Sliders[i - 1])) {
+        slider.value = String(v.Sliders[i - 1]);
+      }
+    }
+    const label4 = byId('Label4');
+    label4.textContent = v.Label4Caption;
+    label4.style.color = Hex(v.Label4Colour);
+    ShowLabel4();
+    byId('Label9').textContent = v.Label9Caption;
+    const title = v.Label9Caption.trim();
+    const description = title ? `Messwerte von ${title}` : 'keine Daten';
+    byId('Image1').setAttribute('aria-description', description);
+    byId('PaintBox1').setAttribute('aria-description', description);
+
+    const radio = byId(`RadioButton${v.CheckedRadio}`);
+    if (radio && !radio.checked) radio.checked = true;
+
+    SetVisible('Panel1', v.Panel1Visible);
+    SetVisible('Panel3', v.Panel3Visible);
+    SetVisible('Button6', v.Button6Visible);
+    byId('Button6').disabled = !v.Button6Enabled;
+    SetVisible('Button10', v.Button10Visible);
+    if (v.InfoCard) {
+      for (const item of Layout) if (item.card) SetVisible(item.id, item.id === v.InfoCard);
+    }
+    if (message.table) {
+      table = message.table;
+      ShowTable();
+    }
+    if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
+    document.getElementById('Closed').hidden = !v.Closed;
+  }
+
+  // --- events -------------------------------------------------------------
+  // The thumb's travel in layout pixels: the trough between the arrow
+  // buttons (12 pixels each, inside the one-pixel border), less the thumb.
+  const Arrow = 12;
+  const Thumb = 26;
+  function StepTo(slider, i, target) {
+    const clamped = Math.min(Number(slider.max), Math.max(Number(slider.min), target));
+    if (clamped === Number(slider.value)) return;
+    slider.value = String(clamped);
+    Post({ t: 'slider', i, p: clamped });
+  }
+  // A press on an arrow button steps, one beside the thumb pages towards the
+  // press (as on the desktop); a press on the thumb drags it.
+  function PressSlider(slider, i, clientX) {
+    const r = slider.getBoundingClientRect();
+    const scale = r.width / slider.offsetWidth;
+    const x = (clientX - r.left) / scale - 1;
+    const width = slider.offsetWidth - 2;
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const value = Number(slider.value);
+    const arrow = Number(slider.dataset.arrowStep);
+    const page = Number(slider.dataset.pageStep);
+    if (x < Arrow) return StepTo(slider, i, value - arrow), true;
+    if (x >= width - Arrow) return StepTo(slider, i, value + arrow), true;
+    const thumbLeft = Arrow + ((value - min) / (max - min)) * (width - 2 * Arrow - Thumb);
+    if (x < thumbLeft) return StepTo(slider, i, value - page), true;
+    if (x >= thumbLeft + Thumb) return StepTo(slider, i, value + page), true;
+    return false;
+  }
+  for (let i = 1; i <= 5; ++i) {
+    const slider = byId(`ScrollBar${i}`);
+    slider.addEventListener('input', () => Post({ t: 'slider', i, p: Number(slider.value) }));
+    slider.addEventListener('mousedown', (e) => {
+      if (e.button === 0 && PressSlider(slider, i, e.clientX)) {
+        e.preventDefault();
+        slider.focus();
+      }
+    });
+    slider.addEventListener('touchstart', (e) => {
+      if (e.touches.length === 1 && PressSlider(slider, i, e.touches[0].clientX)) e.preventDefault();
+    }, { passive: false });
+    slider.addEventListener('pointerdown', () => dragging.add(i));
+    const release = () => {
+      dragging.delete(i);
+      Post({ t: 'slider', i, p: Number(slider.value) });
+    };
+    slider.addEventListener('pointerup', release);
+    slider.addEventListener('pointercancel', release);
+    // The desktop's keys: Right and Down raise, Left and Up lower by the
+    // arrow step; Page Down raises and Page Up lowers by the page step; Home
+    // and End go to the ends.
+    slider.addEventListener('keydown', (e) => {
+      if (e.ctrlKey || e.altKey || e.metaKey) return;
+      const min = Number(slider.min);
+      const max = Number(slider.max);
+      const arrow = Number(slider.dataset.arrowStep);
+      const page = Number(slider.dataset.pageStep);
+      const value = Number(slider.value);
+      const target = {
+        ArrowRight: value + arrow, ArrowDown: value + arrow, ArrowLeft: value - arrow, ArrowUp: value - arrow,
+        PageDown: value + page, PageUp: value - page, Home: min, End: max,
+      }[e.key];
+      if (target === undefined) return;
+      e.preventDefault();
+      const clamped = Math.min(max, Math.max(min, target));
+      if (clamped === value) return;
+      slider.value = String(clamped);
+      Post({ t: 'slider', i, p: clamped });
+    });
+  }
+  for (const item of Layout) {
+    if (item.kind === 'radio') {
+      byId(item.id).addEventListener('change', () => Post({ t: 'radio', n: item.n }));
+    } else if (item.kind === 'button' && item.n !== 3 && item.n !== 4) {
+      // Only a click the control allows goes to the core: a button shown
+      // and enabled.
+      const button = byId(item.id);
+      button.addEventListener('click', () => {
+        if (!button.disabled && Shown(button)) Post({ t: 'button', n: item.n });
+      });
+    }
+  }
+
+  // --- exports ------------------------------------------------------------
+  function Message(text, blob, fileName) {
+    const box = document.getElementById('Message');
+    document.getElementById('MessageText').textContent = text;
+    const link = document.getElementById('MessageDownload');
+    if (link.href) URL.revokeObjectURL(link.href);
+    link.href = URL.createObjectURL(blob);
+    link.download = fileName;
+    box.hidden = false;
+    document.getElementById('MessageOk').focus();
+  }
+  document.getElementById('MessageOk').addEventListener('click', () => {
+    document.getElementById('Message').hidden = true;
+  });
+
+  const exports = { last: null };
+  function Export(kind) {
+    const canvas = kind === 'diagram' ? DiagramExport(byId, captionImage) : PaintSurface(byId);
+    const blob = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    const fileName = kind === 'diagram' ? 'sternwippe-diagramm.png' : 'sternwippe-oberflaeche.png';
+    const done = (async () => {
+      try {
+        if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') {
+          throw new Error('keine Zwischenablage');
+        }
+        await navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]);
+        exports.last = { kind, width: canvas.width, height: canvas.height, clipboard: true };
+      } catch (error) {
+        exports.last = { kind, width: canvas.width, height: canvas.height, clipboard: false };
+        Message('Der Browser erlaubt es nicht, das Bild in die Zwischenablage zu legen. ' +
+          'Sie können es stattdessen als Datei herunterladen.', await blob, fileName);
+      }
+    })();
+    pendingExports.add(done);
+    done.finally(() => pendingExports.delete(done));
+  }
+  const pendingExports = new Set();
+  byId('Button3').addEventListener('click', () => Export('diagram'));
+  byId('Button4').addEventListener('click', () => Export('surface'));
+
+  // --- for tests and scripts ----------------------------------------------
+  window.sternwippe = {
+    // Settles when every event so far has been carried out and shown.
+    whenIdle() {
+      return new Promise((resolve) => {
+        idleWaiters.push(resolve);
+        if (failure) resolve();
+        SettleIdle();
+      }).then(() => {
+        if (failure) throw failure;
+        return Promise.all([...pendingExports]);
+      });
+    },
+    view: () => view,
+    timing: () => timing,
+    // The last events forwarded to the core (for tests and bug reports).
+    posted: () => posted.map((text) => JSON.parse(text)),
+    lastExport: () => exports.last,
+    diagramExport: () => DiagramExport(byId, captionImage),
+    surfaceExport: () => PaintSurface(byId),
+  };
+
+  if (typeof SW_SITE !== 'undefined' && SW_SITE && 'serviceWorker' in navigator &&
+      /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register('./sw.js').catch(() => {});
+  }
+})();

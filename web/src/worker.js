@@ -1,0 +1,109 @@
+// The page's Web Worker: runs the program core (sternwippe_core.js, put in
+// front of this text by the page) and answers each batch of events with the
+// state to show. A batch is carried out in order; a curve left pending by
+// closing a panel is drawn after the whole batch, as the desktop window draws
+// it after the events that waited during its repaint.
+//
+//   page -> worker  { recycle: [buffers] } pictures shown, for reuse (no answer)
+//                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
+//   worker -> page  { id, view, table?, picture?, overlay? }
+//     view     the program's view state (ProgramView as JSON)
+//     table    { RowCount, Cells } when the table's texts changed
+//     picture  740 x 500 RGBA bytes of Image1's picture when it was redrawn
+//     overlay  740 x 500 RGBA bytes of the overlay bitmap when it was redrawn
+//     caption  { width, height, data } the export caption "Rv (m/s) " (first answer only)
+//     timing   { compute, pack } milliseconds for the events and for packing the state
+/* global SternwippeCore */
+'use strict';
+
+const Width = 740;
+const Height = 500;
+
+let core = null;
+let handle = 0;
+const shown = { picture: -1, overlay: -1, table: -1 };
+
+function Apply(ev) {
+  if (ev.t === 'slider') core._sw_slider(handle, ev.i, ev.p);
+  else if (ev.t === 'radio') core._sw_radio(handle, ev.n);
+  else if (ev.t === 'button') core._sw_button(handle, ev.n);
+}
+
+// Picture buffers the page has shown and handed back, for reuse: a fresh
+// 1.5 MB buffer per event costs more than the copy into it.
+const pool = [];
+
+// A copy of 740 x 500 words 0xFFRRGGBB as the canvas's R, G, B, A bytes: on
+// a little-endian machine (every browser) a word 0xAABBGGRR.
+function Pixels(pointer) {
+  if (!pointer) return null;
+  const count = Width * Height;
+  const words = new Int32Array(core.HEAPU8.buffer, pointer, count);
+  const reused = pool.pop();
+  const out = reused ? new Int32Array(reused) : new Int32Array(count);
+  for (let k = 0; k < count; ++k) {
+    const c = words[k];
+    out[k] = (c & 0xff00ff00) | ((c >>> 16) & 0xff) | ((c & 0xff) << 16);
+  }
+  return out.buffer;
+}
+
+// The diagram export's caption image, sent once with the first state.
+function Caption() {
+  const size = core._sw_caption_size();
+  const pointer = core._sw_caption(handle);
+  if (!size || !pointer) return null;
+  const width = size >> 16;
+  const height = size & 0xffff;
+  return { width, height, data: core.HEAPU8.slice(pointer, pointer + width * height * 4).buffer };
+}
+
+function State(id) {
+  const view = JSON.parse(core.UTF8ToString(core._sw_view(handle)));
+  const message = { id, view };
+  const transfer = [];
+  if (id === 0) message.caption = Caption();
+  if (view.TableVersion !== shown.table) {
+    shown.table = view.TableVersion;
+    message.table = JSON.parse(core.UTF8ToString(core._sw_table(handle)));
+  }
+  if (view.PictureVersion !== shown.picture) {
+    shown.picture = view.PictureVersion;
+    message.picture = Pixels(core._sw_picture_words(handle));
+    if (message.picture) transfer.push(message.picture);
+  }
+  if (view.OverlayVersion !== shown.overlay) {
+    shown.overlay = view.OverlayVersion;
+    message.overlay = Pixels(core._sw_overlay_words(handle));
+    if (message.overlay) transfer.push(message.overlay);
+  }
+  return [message, transfer];
+}
+
+const ready = SternwippeCore().then((module) => {
+  core = module;
+  handle = core._sw_create(0, 0, 0);
+});
+
+self.onmessage = async (e) => {
+  if (e.data.recycle) {
+    for (const buffer of e.data.recycle) if (buffer.byteLength === Width * Height * 4 && pool.length < 4) pool.push(buffer);
+    return;
+  }
+  try {
+    await ready;
+  } catch (error) {
+    self.postMessage({ id: e.data.id, error: String(error && error.message ? error.message : error) });
+    return;
+  }
+  const { id, events } = e.data;
+  const start = performance.now();
+  for (const ev of events || []) {
+    Apply(ev);
+  }
+  if (core._sw_pending(handle)) core._sw_finish(handle);
+  const computed = performance.now();
+  const [message, transfer] = State(id);
+  message.timing = { compute: computed - start, pack: performance.now() - computed };
+  self.postMessage(message, transfer);
+};

@@ -1,0 +1,135 @@
+// Assembles the browser edition from web/src and the compiled core:
+//   <out>/sternwippe.html   one self-contained file (core, worker, pictures,
+//                           fonts inlined); works from file:// with no network
+//   <out>/site/             the same page for a web server as an installable
+//                           web app: index.html, manifest.webmanifest, sw.js
+//                           (caches everything for offline use), icons/
+// Usage: node web/tools/build-page.mjs [--core build/web/wasm/sternwippe_core.js] [--out build/web]
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+import { PageCharacters, Subset } from './font-subset.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const src = path.join(root, 'web', 'src');
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const k = args.indexOf(name);
+  return k >= 0 ? args[k + 1] : fallback;
+};
+const corePath = path.resolve(option('--core', path.join(root, 'build', 'web', 'wasm', 'sternwippe_core.js')));
+const out = path.resolve(option('--out', path.join(root, 'build', 'web')));
+
+const read = (file) => fs.readFileSync(file, 'utf8');
+const dataUrl = (file, type) => `data:${type};base64,${fs.readFileSync(file).toString('base64')}`;
+
+// The pictures of the window, by control name (Image1, the diagram, comes
+// from the core).
+const pictureDir = path.join(root, 'assets', 'pictures');
+const pictures = {};
+for (const file of fs.readdirSync(pictureDir).sort()) {
+  const match = /^(Image\d+)\.png$/.exec(file);
+  if (match && match[1] !== 'Image1') pictures[match[1]] = dataUrl(path.join(pictureDir, file), 'image/png');
+}
+
+// The bundled fonts (the window's faces).
+const fontDir = path.join(root, 'assets', 'fonts');
+// Only the outlines of the characters the page writes are kept.
+const fontUrl = (file) => `data:font/ttf;base64,${Subset(fs.readFileSync(path.join(fontDir, file)), PageCharacters).toString('base64')}`;
+const face = (family, file, weight, style = 'normal') =>
+  `@font-face { font-family: ${family}; src: url(${fontUrl(file)}) format('truetype'); ` +
+  `font-weight: ${weight}; font-style: ${style}; font-display: block; }`;
+const fonts = [
+  face('SwSans', 'LiberationSans-Regular.ttf', '400'),
+  face('SwSans', 'LiberationSans-Bold.ttf', '700'),
+  face('SwRounded', 'Comfortaa-Bold.ttf', '100 900'),
+].join('\n');
+
+function Guarded(name, text) {
+  if (/<\/script/i.test(text)) throw new Error(`${name} contains a closing script tag`);
+  return text;
+}
+
+const core = Guarded('core', read(corePath));
+const worker = Guarded('worker', read(path.join(src, 'worker.js')));
+const script = (site) => Guarded('page', [
+  `const SW_PICTURES = ${JSON.stringify(pictures)};`,
+  `const SW_SITE = ${site ? 'true' : 'false'};`,
+  read(path.join(src, 'layout.js')),
+  read(path.join(src, 'surface.js')),
+  read(path.join(src, 'page.js')),
+].join('\n'));
+
+const siteHead = [
+  '<link rel="manifest" href="manifest.webmanifest">',
+  '<link rel="icon" type="image/png" sizes="32x32" href="icons/32x32.png">',
+  '<link rel="apple-touch-icon" href="icons/256x256.png">',
+  '<meta name="mobile-web-app-capable" content="yes">',
+  '<meta name="apple-mobile-web-app-capable" content="yes">',
+].join('\n');
+
+function Page(site) {
+  const parts = {
+    '<!--SITE_HEAD-->': site ? siteHead : '',
+    '/*FONTS*/': fonts,
+    '/*STYLE*/': read(path.join(src, 'style.css')),
+    '/*CORE*/': core,
+    '/*WORKER*/': worker,
+    '/*PAGE*/': script(site),
+  };
+  let html = read(path.join(src, 'page.html'));
+  for (const [marker, text] of Object.entries(parts)) {
+    const k = html.indexOf(marker);
+    if (k < 0) throw new Error(`marker ${marker} missing`);
+    html = html.slice(0, k) + text + html.slice(k + marker.length);
+  }
+  return html;
+}
+
+fs.mkdirSync(out, { recursive: true });
+const single = Page(false);
+fs.writeFileSync(path.join(out, 'sternwippe.html'), single);
+
+// The web app folder.
+const site = path.join(out, 'site');
+fs.rmSync(site, { recursive: true, force: true });
+fs.mkdirSync(path.join(site, 'icons'), { recursive: true });
+const index = Page(true);
+fs.writeFileSync(path.join(site, 'index.html'), index);
+const iconDir = path.join(root, 'packaging', 'icons', 'png');
+const icons = [];
+for (const size of ['32x32', '48x48', '64x64', '128x128', '256x256']) {
+  const file = path.join(iconDir, size, 'de.sternwippe.Sternwippe.png');
+  if (fs.existsSync(file)) {
+    fs.copyFileSync(file, path.join(site, 'icons', `${size}.png`));
+    icons.push({ src: `icons/${size}.png`, sizes: size, type: 'image/png', purpose: 'any' });
+  }
+}
+const manifest = {
+  name: 'Sternwippe',
+  short_name: 'Sternwippe',
+  description: 'Die Radialgeschwindigkeitsmethode zum Anfassen: eine Keplerkurve an gemessene Radialgeschwindigkeiten anpassen',
+  lang: 'de',
+  start_url: './index.html',
+  scope: './',
+  display: 'fullscreen',
+  orientation: 'landscape',
+  background_color: '#595959',
+  theme_color: '#595959',
+  icons,
+};
+fs.writeFileSync(path.join(site, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
+const files = ['./', './index.html', './manifest.webmanifest', ...icons.map((icon) => `./${icon.src}`)];
+const version = createHash('sha256').update(index).digest('hex').slice(0, 16);
+fs.writeFileSync(path.join(site, 'sw.js'), read(path.join(src, 'sw.js'))
+  .replace('/*VERSION*/', JSON.stringify(version))
+  .replace('/*FILES*/', JSON.stringify(files)));
+
+const size = (text) => `${(Buffer.byteLength(text) / 1024).toFixed(0)} KiB, gzipped ` +
+  `${(zlib.gzipSync(text, { level: 9 }).length / 1024).toFixed(0)} KiB`;
+console.log(`${path.relative(root, path.join(out, 'sternwippe.html'))}: ${size(single)}`);
+console.log(`${path.relative(root, site)}/index.html: ${size(index)}`);
