@@ -34,17 +34,6 @@
 
 namespace sw::soft {
 
-// std::bit_cast where the standard library has it; libc++ 13 (emscripten
-// 3.1.6) lacks it, and the compiler's builtin does the same there.
-template <typename To, typename From> constexpr To BitCast(const From& from) noexcept
-{
-#if defined(__cpp_lib_bit_cast)
-    return std::bit_cast<To>(from);
-#else
-    return __builtin_bit_cast(To, from);
-#endif
-}
-
 inline namespace SW_WIDE_VARIANT {
 
 struct Bits
