@@ -71,7 +71,8 @@ Program::Program(PixelImage diagramBackground, std::string decimalSeparator)
 
     // 5. "keine Daten", as its radio button's handler selects it.
     view_.CheckedRadio = RadioNumberOf(Entry(NoDataEntry));
-    SelectEntry(Entry(NoDataEntry));
+    selected_ = &Entry(NoDataEntry);
+    SelectEntry(*selected_);
 
     // 7. The table headers.
     table_.SetCell(1, 0, "Zeit (Tage)");
@@ -104,7 +105,7 @@ const PlanetProfile& Program::EntryOfRadio(int32_t radio)
 
 const PlanetProfile& Program::SelectedEntry() const
 {
-    return EntryOfRadio(view_.CheckedRadio);
+    return *selected_;
 }
 
 void Program::SetSlider(int32_t slider, int32_t position)
@@ -132,7 +133,8 @@ void Program::ClickRadio(int32_t radio)
         return;
     }
     view_.CheckedRadio = radio;
-    SelectEntry(EntryOfRadio(radio));
+    selected_ = &EntryOfRadio(radio);
+    SelectEntry(*selected_);
 }
 
 void Program::ClickButton(int32_t button)

@@ -130,6 +130,7 @@ private:
     std::string separator_;
     std::unique_ptr<OrbitModel> model_; // large: its curve table holds 50000 samples
     MeasurementSet measurements_{};
+    const PlanetProfile* selected_ = nullptr; // the checked radio button's entry
     int32_t lineWidthMode_ = 0;
     PixelImage picture_;
     PixelImage backgroundBitmap_;

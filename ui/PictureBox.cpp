@@ -25,12 +25,6 @@ QImage& PictureBox::Canvas()
     return picture_;
 }
 
-void PictureBox::PictureDrawn()
-{
-    update();
-    Q_EMIT PictureChanged();
-}
-
 void PictureBox::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())

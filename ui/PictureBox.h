@@ -28,11 +28,6 @@ public:
     // PictureChanged.
     QImage& Canvas();
 
-    // The pixels of the picture changed without Canvas (a picture that
-    // borrows its owner's buffer): schedules a repaint and emits
-    // PictureChanged.
-    void PictureDrawn();
-
 Q_SIGNALS:
     void PictureChanged();
 
