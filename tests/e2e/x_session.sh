@@ -49,10 +49,26 @@ wait_for() {
     fail "timed out waiting for $what"
 }
 
+# Starts openbox and waits until it manages the screen. An openbox that has
+# not taken the screen after 45 s (it exited, or hangs on a busy machine) is
+# ended and started once more; its log goes with the failure.
 x_session_start_window_manager() {
-    openbox --sm-disable >"$out/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for "the window manager" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    local attempt
+    for attempt in 1 2; do
+        openbox --sm-disable >"$out/openbox.log" 2>&1 &
+        local wm=$!
+        pids+=("$wm")
+        for _ in $(seq 1 450); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$wm" 2>/dev/null || true
+        wait "$wm" 2>/dev/null || true
+        echo "openbox, attempt $attempt:" && cat "$out/openbox.log"
+    done
+    fail "timed out waiting for the window manager"
 }
 
 # x_session_wait_for_window: waits for the program's visible window and sets
