@@ -1,13 +1,15 @@
 #include "ExtendedMath.h"
 
+#include "RoundedTrig.h"
+
 namespace sw {
 inline namespace SW_BACKEND_NAMESPACE {
 namespace {
 
 using X = Extended;
 
-// The steps of Cos and Sin inlined into them: no values passed through
-// memory between the steps (an x87 value goes through the stack).
+// The steps of Exp inlined into it: no values passed through memory between
+// the steps (an x87 value goes through the stack).
 #if defined(__GNUC__)
 #define SW_STEP inline __attribute__((always_inline))
 #else
@@ -40,18 +42,6 @@ constexpr X Infinity = X::FromBits(0x7FFF, 0x8000000000000000ull);
 // Adding and subtracting 1.5 * 2^63 rounds a value below 2^62 to an
 // integer, ties to even.
 constexpr X RoundingMagic = X::FromBits(0x403E, 0xC000000000000000ull);
-
-// pi/2 in pieces: 57 + 57 + 64 bits for the multiples k < 2^7 (k * piece
-// exact for the first two), 40 + 40 + 40 + 64 bits for k < 2^24.
-constexpr X HalfPi57a = X::FromBits(0x3FFF, 0xC90FDAA22168C200ull);
-constexpr X HalfPi57b = X::FromBits(0x3FC5, 0xD313198A2E037080ull);
-constexpr X HalfPi57c = X::FromBits(0xBF89, 0xCBB5BF6C7DDD660Dull);
-constexpr X HalfPi40a = X::FromBits(0x3FFF, 0xC90FDAA221000000ull);
-constexpr X HalfPi40b = X::FromBits(0x3FD6, 0xD18469898D000000ull);
-constexpr X HalfPi40c = X::FromBits(0xBFAC, 0xEBA3F91F19000000ull);
-constexpr X HalfPi40d = X::FromBits(0xBF83, 0xED6FDB1F77598339ull);
-constexpr X QuarterPi = X::FromBits(0x3FFE, 0xC90FDAA22168C235ull);
-constexpr X TwoOverPi = X::FromBits(0x3FFE, 0xA2F9836E4E44152Aull);
 
 // ln 2 as a 48-bit head (k * head exact for every exponent) and a tail.
 constexpr X Ln2Hi = X::FromBits(0x3FFE, 0xB17217F7D1CF0000ull);
@@ -92,88 +82,6 @@ SW_STEP Pair TwoSum(X a, X b)
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
-// x = k pi/2 + (Hi + Lo), |Hi + Lo| <= pi/4 (and a hair), Quadrant = k mod 4.
-struct Reduced
-{
-    X Hi, Lo;
-    int Quadrant;
-};
-
-SW_STEP Reduced ReduceHalfPi(X x)
-{
-    if (Abs(x) <= QuarterPi) {
-        return {x, X(), 0};
-    }
-    const X y = x * TwoOverPi;
-    Pair r;
-    int quadrant = 0;
-    if (Abs(x) < X(128)) {
-#if SW_SOFT_EXTENDED
-        // k = y rounded to an integer, ties to even (+0 for a zero), as the
-        // rounding constant gives it (|y| < 82), without its two additions.
-        const int32_t n = y.RoundToInt32();
-        const X k(n);
-        quadrant = n & 3;
-#else
-        const X k = (y + RoundingMagic) - RoundingMagic;
-        quadrant = static_cast<int>(k.ToInt64() & 3);
-#endif
-        const X t = x - k * HalfPi57a; // exact
-        r = TwoSum(t, -(k * HalfPi57b));
-        r.Lo = r.Lo - k * HalfPi57c;
-    } else {
-        const X k = (y + RoundingMagic) - RoundingMagic;
-        quadrant = static_cast<int>(k.ToInt64() & 3);
-        const X t = x - k * HalfPi40a; // exact for |k| < 2^24
-        r = TwoSum(t, -(k * HalfPi40b));
-        const Pair c = TwoSum(r.Hi, -(k * HalfPi40c));
-        r = {c.Hi, (r.Lo + c.Lo) - k * HalfPi40d};
-    }
-    r = FastTwoSum(r.Hi, r.Lo);
-    return {r.Hi, r.Lo, quadrant};
-}
-
-// cos(h + l) for |h + l| <= pi/4:
-//   1 - z/2 + z^2 (1/4! - z/6! + ... + z^7/18!),  z = h^2, less h l
-SW_STEP X CosKernel(X h, X l)
-{
-    constexpr X C4 = InverseFactorial(4, false), C6 = InverseFactorial(6, true),
-                C8 = InverseFactorial(8, false), C10 = InverseFactorial(10, true),
-                C12 = InverseFactorial(12, false), C14 = InverseFactorial(14, true),
-                C16 = InverseFactorial(16, false), C18 = InverseFactorial(18, true);
-    const X z = h * h;
-    const X hz = z * X(0.5);
-    const X w = X(1) - hz;
-    // The tail by Estrin's scheme: short dependency chains.
-    const X z2 = z * z;
-    const X z4 = z2 * z2;
-    const X tail = z2 * (((C4 + z * C6) + z2 * (C8 + z * C10)) +
-                         z4 * ((C12 + z * C14) + z2 * (C16 + z * C18)));
-    return w + (((X(1) - w) - hz) + (tail - h * l));
-}
-
-// sin(h + l) for |h + l| <= pi/4:
-//   h + l - h^3/3! + h^5 (1/5! - z/7! + ... - z^7/19!) - z l / 2
-SW_STEP X SinKernel(X h, X l)
-{
-    constexpr X S3 = InverseFactorial(3, false), S5 = InverseFactorial(5, false),
-                S7 = InverseFactorial(7, true), S9 = InverseFactorial(9, false),
-                S11 = InverseFactorial(11, true), S13 = InverseFactorial(13, false),
-                S15 = InverseFactorial(15, true), S17 = InverseFactorial(17, false),
-                S19 = InverseFactorial(19, true);
-    const X z = h * h;
-    const X v = z * h;
-    const X z2 = z * z;
-    const X z4 = z2 * z2;
-    const X p = ((S5 + z * S7) + z2 * (S9 + z * S11)) + z4 * ((S13 + z * S15) + z2 * (S17 + z * S19));
-    return h - ((z * (X(0.5) * l - v * p) - l) + v * S3);
-}
-
-SW_STEP bool Reducible(X x)
-{
-    return Abs(x) < TrigArgumentBound;
-}
-
 } // namespace
 
 X ScaleB(X x, int32_t n)
@@ -190,46 +98,26 @@ X ScaleB(X x, int32_t n)
     return x * X::FromBits(static_cast<uint16_t>(soft::Bias + n), 0x8000000000000000ull);
 }
 
+// Correctly rounded in integer fixed point (RoundedTrig.h): the same bits on
+// every back end by construction. The argument's range is checked on its
+// bits (|x| < 2^63: a biased exponent below 0x403E), where the x87 unit
+// would need a slow classification.
 X Cos(X x)
 {
-    if (IsNaN(x)) {
-        return x + x; // quieted
+    const ExtendedBits b = x.Bits();
+    if ((b.SignExponent & 0x7FFF) >= 0x403E) {
+        return IsNaN(x) ? x + x : DefaultNaN; // NaN quieted
     }
-    if (!Reducible(x)) {
-        return DefaultNaN;
-    }
-    const Reduced r = ReduceHalfPi(x);
-    switch (r.Quadrant) {
-    case 0:
-        return CosKernel(r.Hi, r.Lo);
-    case 1:
-        return -SinKernel(r.Hi, r.Lo);
-    case 2:
-        return -CosKernel(r.Hi, r.Lo);
-    default:
-        return SinKernel(r.Hi, r.Lo);
-    }
+    return X::FromBits(trig::RoundedCos(b));
 }
 
 X Sin(X x)
 {
-    if (IsNaN(x)) {
-        return x + x;
+    const ExtendedBits b = x.Bits();
+    if ((b.SignExponent & 0x7FFF) >= 0x403E) {
+        return IsNaN(x) ? x + x : DefaultNaN;
     }
-    if (!Reducible(x)) {
-        return DefaultNaN;
-    }
-    const Reduced r = ReduceHalfPi(x);
-    switch (r.Quadrant) {
-    case 0:
-        return SinKernel(r.Hi, r.Lo);
-    case 1:
-        return CosKernel(r.Hi, r.Lo);
-    case 2:
-        return -SinKernel(r.Hi, r.Lo);
-    default:
-        return -CosKernel(r.Hi, r.Lo);
-    }
+    return X::FromBits(trig::RoundedSin(b));
 }
 
 // exp(y) = 2^k exp(r), y = k ln 2 + r, |r| <= ln 2 / 2;

@@ -1,10 +1,10 @@
-// cos, sin, exp and log of the extended type, written once in terms of the
-// type's own operations, so that both back ends give the same bits.
+// cos, sin, exp and log of the extended type, the same bits on both back
+// ends: cos and sin in integer fixed point (RoundedTrig.h), exp and log
+// written once in terms of the type's own operations.
 //
 // Accuracy (checked against MPFR on a million arguments each):
-//   Cos, Sin  within 1 ulp of the correctly rounded result for |x| < 2^24;
-//             2^24 <= |x| < 2^63 gives a bounded value of lesser accuracy,
-//             larger arguments, infinities and NaN give NaN
+//   Cos, Sin  correctly rounded (to nearest) for |x| < 2^63; larger
+//             arguments, infinities and NaN give NaN
 //   Exp       within 1 ulp over the whole range; overflow to +inf, underflow
 //             through the subnormals to +0
 //   Log       within 1 ulp for every positive argument, subnormals included;

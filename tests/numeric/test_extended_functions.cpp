@@ -147,8 +147,8 @@ uint16_t LogExponent(uint64_t r, int)
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, FunctionBits,
-    testing::Values(BitsCase{"Cos", sw::Cos, AngleExponent, 11265577039685483250ull},
-                    BitsCase{"Sin", sw::Sin, AngleExponent, 3860780800596592635ull},
+    testing::Values(BitsCase{"Cos", sw::Cos, AngleExponent, 3573982676895656818ull},
+                    BitsCase{"Sin", sw::Sin, AngleExponent, 5119004657845289415ull},
                     BitsCase{"Exp", sw::Exp, ExpExponent, 17460253339786420061ull},
                     BitsCase{"Log", sw::Log, LogExponent, 10670915860133853194ull}),
     [](const testing::TestParamInfo<BitsCase>& info) { return std::string(info.param.Name); });

@@ -1,8 +1,12 @@
 // cos, sin, exp and log of the extended type against MPFR's correctly
 // rounded results at 64 bits, a million arguments each over the ranges the
-// model uses: every result within 1 ulp. The largest distance seen is
-// printed, so the figures can be quoted.
+// model uses: cos and sin correctly rounded for every argument, exp and log
+// within 1 ulp. The largest distance seen is printed, so the figures can be
+// quoted. Also the wide path of cos and sin on its own, and the constants of
+// their tables computed anew.
 #include "numeric/ExtendedMath.h"
+#include "numeric/RoundedTrig.h"
+#include "numeric/RoundedTrigTables.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -13,6 +17,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,8 @@ struct FunctionCase
     int (*Reference)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
     // Draws argument i (the ranges of the function's use).
     Extended (*Argument)(std::mt19937_64&, int);
+    // The largest distance allowed, in ulp (0: correctly rounded).
+    int64_t Bound;
 };
 
 double Uniform(std::mt19937_64& rng, double lo, double hi)
@@ -87,13 +94,33 @@ Extended Fill(std::mt19937_64& rng, double v)
     return Extended::FromBits(b.SignExponent, b.Significand ^ (rng() & 0x7FF));
 }
 
+// The extended value nearest k pi/2, moved by up to 32 ulp: the arguments
+// whose reduction cancels the most.
+Extended NearMultipleOfHalfPi(std::mt19937_64& rng, uint64_t k)
+{
+    mpfr_t v;
+    mpfr_init2(v, 256);
+    mpfr_const_pi(v, MPFR_RNDN);
+    mpfr_mul_ui(v, v, k, MPFR_RNDN);
+    mpfr_div_2ui(v, v, 1, MPFR_RNDN);
+    mpfr_t n;
+    mpfr_init2(n, 64);
+    mpfr_set(n, v, MPFR_RNDN);
+    const Extended nearest = FromMpfr(n);
+    mpfr_clear(n);
+    mpfr_clear(v);
+    const sw::ExtendedBits b = nearest.Bits();
+    const uint64_t moved = b.Significand + (rng() % 65) - 32;
+    return moved >> 63 ? Extended::FromBits(b.SignExponent, moved) : nearest;
+}
+
 Extended TrigArgument(std::mt19937_64& rng, int i)
 {
-    switch (i % 5) {
+    switch (i % 6) {
     case 0: // the curve synthesis: true anomalies and angles up to a few turns
         return Fill(rng, Uniform(rng, -2, 130));
-    case 1: // every magnitude up to 2^20
-        return Fill(rng, std::ldexp(Uniform(rng, 1, 2), static_cast<int>(rng() % 61) - 40) *
+    case 1: // every magnitude up to the reduction's bound 2^63
+        return Fill(rng, std::ldexp(Uniform(rng, 1, 2), static_cast<int>(rng() % 103) - 40) *
                              ((rng() & 1) ? -1 : 1));
     case 2: { // close to the zeros of cos and sin
         const int64_t k = static_cast<int64_t>(rng() % (1 << 20));
@@ -103,6 +130,8 @@ Extended TrigArgument(std::mt19937_64& rng, int i)
     }
     case 3:
         return Fill(rng, Uniform(rng, -1048576, 1048576));
+    case 4: // the nearest values of the multiples of pi/2, small and large ones
+        return NearMultipleOfHalfPi(rng, (rng() & 1) ? 1 + rng() % 200 : rng() >> 24);
     default: // the inclinations
         return Fill(rng, Uniform(rng, 0, 1.5707963267948966));
     }
@@ -141,7 +170,7 @@ class FunctionAccuracy : public testing::TestWithParam<FunctionCase>
 {
 };
 
-TEST_P(FunctionAccuracy, WithinOneUlpOfTheCorrectlyRoundedResult)
+TEST_P(FunctionAccuracy, WithinItsBoundOfTheCorrectlyRoundedResult)
 {
     const FunctionCase& c = GetParam();
     std::mt19937_64 rng(20261217);
@@ -163,7 +192,7 @@ TEST_P(FunctionAccuracy, WithinOneUlpOfTheCorrectlyRoundedResult)
         exact += distance == 0;
         if (distance > worst) {
             worst = distance;
-            if (distance > 1) {
+            if (distance > c.Bound) {
                 char text[64];
                 mpfr_snprintf(text, sizeof text, "%.25Re", x);
                 ADD_FAILURE() << c.Name << "(" << text << ") is " << distance << " ulp off";
@@ -178,13 +207,98 @@ TEST_P(FunctionAccuracy, WithinOneUlpOfTheCorrectlyRoundedResult)
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, FunctionAccuracy,
-                         testing::Values(FunctionCase{"Cos", sw::Cos, mpfr_cos, TrigArgument},
-                                         FunctionCase{"Sin", sw::Sin, mpfr_sin, TrigArgument},
-                                         FunctionCase{"Exp", sw::Exp, mpfr_exp, ExpArgument},
-                                         FunctionCase{"Log", sw::Log, mpfr_log, LogArgument}),
+                         testing::Values(FunctionCase{"Cos", sw::Cos, mpfr_cos, TrigArgument, 0},
+                                         FunctionCase{"Sin", sw::Sin, mpfr_sin, TrigArgument, 0},
+                                         FunctionCase{"Exp", sw::Exp, mpfr_exp, ExpArgument, 1},
+                                         FunctionCase{"Log", sw::Log, mpfr_log, LogArgument, 1}),
                          [](const testing::TestParamInfo<FunctionCase>& info) {
                              return std::string(info.param.Name);
                          });
+
+// The wide path by itself (it decides the rare arguments the fast path
+// cannot): correctly rounded on a sample of every kind of argument.
+TEST(RoundedTrig, WidePathIsCorrectlyRounded)
+{
+    std::mt19937_64 rng(4711);
+    mpfr_t x, r;
+    mpfr_init2(x, 64);
+    mpfr_init2(r, 64);
+    int wrong = 0;
+    for (int i = 0; i < 12000; ++i) {
+        const Extended a = TrigArgument(rng, i);
+        if (!(sw::Abs(a) < sw::TrigArgumentBound)) {
+            continue;
+        }
+        ToMpfr(x, a);
+        mpfr_cos(r, x, MPFR_RNDN);
+        wrong += sw::trig::WideCos(a.Bits()) != FromMpfr(r).Bits();
+        mpfr_sin(r, x, MPFR_RNDN);
+        wrong += sw::trig::WideSin(a.Bits()) != FromMpfr(r).Bits();
+    }
+    EXPECT_EQ(wrong, 0);
+    mpfr_clear(x);
+    mpfr_clear(r);
+}
+
+// v * 2^bits rounded (floor or nearest), as words least significant first.
+std::vector<uint64_t> Words(const mpfr_t v, int bits, int words, mpfr_rnd_t rounding)
+{
+    mpfr_t t;
+    mpfr_init2(t, 4096);
+    mpfr_mul_2si(t, v, bits, MPFR_RNDN);
+    mpfr_rint(t, t, rounding);
+    mpz_t z;
+    mpz_init(z);
+    mpfr_get_z(z, t, MPFR_RNDN);
+    std::vector<uint64_t> out;
+    for (int i = 0; i < words; ++i) {
+        out.push_back(mpz_get_ui(z));
+        mpz_fdiv_q_2exp(z, z, 64);
+    }
+    mpz_clear(z);
+    mpfr_clear(t);
+    return out;
+}
+
+template <size_t N> std::vector<uint64_t> Stored(const uint64_t (&w)[N])
+{
+    return std::vector<uint64_t>(w, w + N);
+}
+
+// The tables written out in the source equal the constants computed anew.
+TEST(RoundedTrig, TablesEqualTheirDefinitions)
+{
+    mpfr_t pi, v, c, s;
+    mpfr_inits2(2048, pi, v, c, s, static_cast<mpfr_ptr>(nullptr));
+    mpfr_const_pi(pi, MPFR_RNDN);
+    mpfr_ui_div(v, 2, pi, MPFR_RNDN);
+    EXPECT_EQ(Stored(sw::trig::TwoOverPi), Words(v, 1280, 20, MPFR_RNDD));
+    mpfr_div_ui(v, pi, 4, MPFR_RNDN);
+    EXPECT_EQ(Stored(sw::trig::PiOver4), Words(v, 128, 2, MPFR_RNDN));
+    EXPECT_EQ(Stored(sw::trig::PiOver4Wide), Words(v, 384, 6, MPFR_RNDN));
+    const auto ratio = [&](int bits, unsigned long q) {
+        mpfr_set_ui(v, 1, MPFR_RNDN);
+        mpfr_div_ui(v, v, q, MPFR_RNDN);
+        return Words(v, bits, 1, MPFR_RNDN)[0];
+    };
+    EXPECT_EQ(sw::trig::CosA0, ratio(64 + 4, 24));
+    EXPECT_EQ(sw::trig::CosA1, ratio(64 - 14, 720));
+    EXPECT_EQ(sw::trig::CosA2, ratio(64 - 32, 40320));
+    EXPECT_EQ(sw::trig::SinB0, ratio(64 + 2, 6));
+    EXPECT_EQ(sw::trig::SinB1, ratio(64 - 16, 120));
+    EXPECT_EQ(sw::trig::SinB2, ratio(64 - 34, 5040));
+    for (unsigned long j = 0; j <= 201; ++j) {
+        mpfr_set_ui(v, j, MPFR_RNDN);
+        mpfr_div_2ui(v, v, 8, MPFR_RNDN);
+        mpfr_cos(c, v, MPFR_RNDN);
+        mpfr_sin(s, v, MPFR_RNDN);
+        const auto cw = Words(c, 127, 2, MPFR_RNDN);
+        const auto sn = Words(s, 127, 2, MPFR_RNDN);
+        const std::vector<uint64_t> expected = {cw[0], cw[1], sn[0], sn[1]};
+        EXPECT_EQ(Stored(sw::trig::Nodes[j]), expected) << "j = " << j;
+    }
+    mpfr_clears(pi, v, c, s, static_cast<mpfr_ptr>(nullptr));
+}
 
 } // namespace
 
