@@ -6,7 +6,7 @@
 // other work on a busy machine).
 //
 //   emcc -O2 -std=c++20 -DSW_SOFT_EXTENDED=1 -I. -o step.js
-//        bench/wasm_model_step.cpp numeric/ExtendedMath.cpp catalogue/*.cpp model/*.cpp
+//        bench/wasm_model_step.cpp numeric/*.cpp catalogue/*.cpp model/*.cpp
 //   NODE_PATH=/usr/share/nodejs node --no-experimental-fetch step.js
 // (with -DSTERNWIPPE_NO_INT128 for the 32-bit halves instead of the
 // compiler's 128-bit integer, which WebAssembly computes by library calls)
