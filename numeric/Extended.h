@@ -231,6 +231,12 @@ public:
     {
         return v_;
     }
+    static constexpr Extended FromNative(long double v)
+    {
+        Extended x;
+        x.v_ = v;
+        return x;
+    }
 #endif
 
 private:
@@ -272,8 +278,9 @@ constexpr Extended Abs(Extended x)
     const ExtendedBits b = x.Bits();
     return Extended::FromBits(static_cast<uint16_t>(b.SignExponent & 0x7FFF), b.Significand);
 #else
-    // In the register (fabs), without a round trip through memory.
-    return __builtin_signbit(x.Native()) ? -x : x;
+    // In the register (fabs clears the sign bit, as above), without a round
+    // trip through memory or a test of the sign (fxam).
+    return Extended::FromNative(__builtin_fabsl(x.Native()));
 #endif
 }
 

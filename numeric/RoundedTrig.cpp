@@ -26,7 +26,7 @@ struct Choice
 };
 
 // cos x = cos(n pi/2 + r) and sin x; cos is even, sin odd in r.
-Choice Choose(bool sine, unsigned quadrant, bool rNegative)
+inline Choice Choose(bool sine, unsigned quadrant, bool rNegative)
 {
     if (!sine) {
         switch (quadrant & 3) {
@@ -61,7 +61,12 @@ struct Rounded
 // ---- The fast path: 128-bit fixed point ----
 
 // cos or sin of |x| = m 2^(e - 63), e in [-32, 62], m with its top bit set.
-Rounded FastCosSin(uint64_t m, int e, bool sine)
+// Inlined into its callers: the result stays in registers.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline Rounded
+FastCosSin(uint64_t m, int e, bool sine)
 {
     // x 2/pi = m C 2^(e - 255), C = floor(2/pi 2^192): P = m C in 256 bits,
     // its bit 255 - e has the weight 1. The 2/pi bits left out, and the
