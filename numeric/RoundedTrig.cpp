@@ -60,18 +60,50 @@ struct Rounded
 
 // ---- The fast path: 128-bit fixed point ----
 
-// cos or sin of |x| = m 2^(e - 63), e in [-32, 62], m with its top bit set.
-// Inlined into its callers: the result stays in registers.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline Rounded
-FastCosSin(uint64_t m, int e, bool sine)
+// |x| = n pi/2 + r, r = +-R, R in [0, pi/4] (and a hair) as Q0.128.
+struct Reduction
 {
-    // x 2/pi = m C 2^(e - 255), C = floor(2/pi 2^192): P = m C in 256 bits,
-    // its bit 255 - e has the weight 1. The 2/pi bits left out, and the
-    // lowest word's product taken short, move f by less than 2 units of its
-    // last place.
+    UInt128 R;
+    unsigned Quadrant; // n mod 4 (the lowest two bits)
+    bool RNegative;
+    bool Valid;
+};
+
+#if defined(__GNUC__)
+#define SW_TRIG_INLINE inline __attribute__((always_inline))
+#else
+#define SW_TRIG_INLINE inline
+#endif
+
+// For |x| = m 2^(e - 63) < 32 (e <= 4): n = x 2/pi rounded (from 64 bits of
+// 2/pi, maybe one off near a tie, which leaves R within the table), and
+// r = x - n pi/2 in Q5.123, x exact, pi/2 to nearest: R errs by less than
+// 10 units of 2^-123, 320 of 2^-128.
+SW_TRIG_INLINE Reduction ReduceSmall(uint64_t m, int e)
+{
+    unsigned n = 0;
+    if (e >= -1) {                                           // below 1/2 n is 0
+        const uint64_t q = MulHigh64Short(m, TwoOverPi[19]); // x 2/pi 2^(63 - e), 2 units low
+        n = static_cast<unsigned>(((q >> (62 - e)) + 1) >> 1);
+    }
+    const UInt128 x = UInt128(m, 0) >> (4 - e);
+    const UInt128 halfPi = UInt128::FromWords(HalfPiQ123);
+    const UInt128 np = UInt128::Product(n, halfPi.Lo()) + UInt128(n * halfPi.Hi(), 0);
+    UInt128 r = x - np;
+    const bool rNegative = (r.Hi() & TopBit) != 0;
+    if (rNegative) {
+        r = UInt128() - r;
+    }
+    return {r << 5, n, rNegative, true};
+}
+
+// For |x| = m 2^(e - 63), e in [-32, 62]: x 2/pi = m C 2^(e - 255),
+// C = floor(2/pi 2^192), P = m C in 256 bits, its bit 255 - e has the weight
+// 1. The 2/pi bits left out, and the lowest word's product taken short, move
+// the fraction f by less than 2 units of its last place (2^-128); R = 2f pi/4
+// then errs by less than 12 units of 2^-128.
+SW_TRIG_INLINE Reduction ReduceLarge(uint64_t m, int e)
+{
     const uint64_t p0 = MulHigh64Short(m, TwoOverPi[17]);
     const UInt128 p1 = UInt128::Product(m, TwoOverPi[18]);
     const UInt128 p2 = UInt128::Product(m, TwoOverPi[19]);
@@ -96,12 +128,22 @@ FastCosSin(uint64_t m, int e, bool sine)
         rNegative = true;
     }
     if (f.Hi() == TopBit && f.Lo() == 0) {
-        return {{}, false}; // exactly halfway at this precision: 2f would not fit
+        return {{}, 0, false, false}; // exactly halfway at this precision: 2f would not fit
     }
-    const Choice choice = Choose(sine, n, rNegative);
+    return {UInt128::MulHigh(f << 1, UInt128::FromWords(PiOver4)), n, rNegative, true};
+}
 
-    // R = 2f pi/4 in Q0.128, below pi/4, less than 12 units of 2^-128 off.
-    const UInt128 R = UInt128::MulHigh(f << 1, UInt128::FromWords(PiOver4));
+// cos or sin of |x| = m 2^(e - 63), e in [-32, 62], m with its top bit set.
+// Inlined into its callers: the result stays in registers.
+SW_TRIG_INLINE Rounded FastCosSin(uint64_t m, int e, bool sine)
+{
+    const Reduction reduced = e <= 4 ? ReduceSmall(m, e) : ReduceLarge(m, e);
+    if (!reduced.Valid) {
+        return {{}, false};
+    }
+    const UInt128 R = reduced.R;
+    const Choice choice = Choose(sine, reduced.Quadrant, reduced.RNegative);
+
     // R = a +- d, a = j/256, d = |R - a| <= 2^-9 (one unit less at the end,
     // so that d 2^9 fits).
     const unsigned j = static_cast<unsigned>(((R + (UInt128(0, 1) << 119)) >> 120).Lo());
@@ -145,7 +187,7 @@ FastCosSin(uint64_t m, int e, bool sine)
     // The error, in units of 2^-127: the 64-bit tails err by less than 19
     // units of 2^-64 each, which weigh 2^35 (w sin d) and 2^24 (u (1 - cos d))
     // here; the terms left out (d^9/9!, d^10/10!) stay below 2^28, the table's
-    // half units, R's error and the 128-bit products' few units below 32. All
+    // half units, R's error and the 128-bit products' few units below 200. All
     // together less than 2^39.3; the margin is 2^40.
     constexpr int marginLog2 = 40;
     const int lz = v.CountLeadingZeros();

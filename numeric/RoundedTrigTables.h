@@ -28,6 +28,11 @@ inline constexpr uint64_t PiOver4Wide[6] = {
     0xEF9519B3CD3A431Bull, 0x514A08798E3404DDull, 0x020BBEA63B139B22ull,
     0x29024E088A67CC74ull, 0xC4C6628B80DC1CD1ull, 0xC90FDAA22168C234ull,
 };
+// pi/2 * 2^123, to nearest
+inline constexpr uint64_t HalfPiQ123[2] = {
+    0x4C4C6628B80DC1CDull,
+    0x0C90FDAA22168C23ull,
+};
 // The tails of cos and sin near 0 in 64-bit fixed point (see RoundedTrig.cpp)
 inline constexpr uint64_t CosA0 = 0xAAAAAAAAAAAAAAABull; // 2^64 * 16/24
 inline constexpr uint64_t CosA1 = 0x0000016C16C16C17ull; // 2^64 * 2^-14/720

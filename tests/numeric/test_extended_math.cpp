@@ -276,6 +276,7 @@ TEST(RoundedTrig, TablesEqualTheirDefinitions)
     mpfr_div_ui(v, pi, 4, MPFR_RNDN);
     EXPECT_EQ(Stored(sw::trig::PiOver4), Words(v, 128, 2, MPFR_RNDN));
     EXPECT_EQ(Stored(sw::trig::PiOver4Wide), Words(v, 384, 6, MPFR_RNDN));
+    EXPECT_EQ(Stored(sw::trig::HalfPiQ123), Words(v, 124, 2, MPFR_RNDN)); // pi/4 2^124
     const auto ratio = [&](int bits, unsigned long q) {
         mpfr_set_ui(v, 1, MPFR_RNDN);
         mpfr_div_ui(v, v, q, MPFR_RNDN);

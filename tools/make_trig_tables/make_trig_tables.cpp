@@ -84,6 +84,8 @@ int main()
     mpfr_div_ui(v, pi, 4, MPFR_RNDN);
     Print("PiOver4", Words(v, 128, 2, MPFR_RNDN));
     Print("PiOver4Wide", Words(v, 384, 6, MPFR_RNDN));
+    std::printf("// pi/2 * 2^123, to nearest\n");
+    Print("HalfPiQ123", Words(v, 124, 2, MPFR_RNDN));
 
     std::printf("// The tails of cos and sin near 0 in 64-bit fixed point (see RoundedTrig.cpp)\n");
     std::printf("inline constexpr uint64_t CosA0 = 0x%016llXull; // 2^64 * 16/24\n",
@@ -114,6 +116,7 @@ int main()
                     static_cast<unsigned long long>(cw[0]), static_cast<unsigned long long>(cw[1]),
                     static_cast<unsigned long long>(sw[0]), static_cast<unsigned long long>(sw[1]));
     }
-    std::printf("};\n\n} // namespace trig\n} // namespace SW_BACKEND_NAMESPACE\n} // namespace sw\n");
+    std::printf(
+        "};\n\n} // namespace trig\n} // namespace SW_BACKEND_NAMESPACE\n} // namespace sw\n");
     mpfr_clears(pi, v, c, s, static_cast<mpfr_ptr>(nullptr));
 }
