@@ -88,18 +88,26 @@ int main()
     Print("HalfPiQ123", Words(v, 124, 2, MPFR_RNDN));
 
     std::printf("// The tails of cos and sin near 0 in 64-bit fixed point (see RoundedTrig.cpp)\n");
-    std::printf("inline constexpr uint64_t CosA0 = 0x%016llXull; // 2^64 * 16/24\n",
-                static_cast<unsigned long long>(Ratio(64 + 4, 24)));
-    std::printf("inline constexpr uint64_t CosA1 = 0x%016llXull; // 2^64 * 2^-14/720\n",
-                static_cast<unsigned long long>(Ratio(64 - 14, 720)));
-    std::printf("inline constexpr uint64_t CosA2 = 0x%016llXull; // 2^64 * 2^-32/40320\n",
-                static_cast<unsigned long long>(Ratio(64 - 32, 40320)));
-    std::printf("inline constexpr uint64_t SinB0 = 0x%016llXull; // 2^64 * 4/6\n",
-                static_cast<unsigned long long>(Ratio(64 + 2, 6)));
-    std::printf("inline constexpr uint64_t SinB1 = 0x%016llXull; // 2^64 * 2^-16/120\n",
-                static_cast<unsigned long long>(Ratio(64 - 16, 120)));
-    std::printf("inline constexpr uint64_t SinB2 = 0x%016llXull; // 2^64 * 2^-34/5040\n\n",
-                static_cast<unsigned long long>(Ratio(64 - 34, 5040)));
+    struct Coefficient
+    {
+        const char* Name;
+        int Bits; // the value is 2^Bits / Divisor, to nearest
+        long Divisor;
+        const char* Meaning;
+    };
+    const Coefficient coefficients[] = {
+        {"CosA0", 64 + 4, 24, "2^64 * 16/24"},
+        {"CosA1", 64 - 14, 720, "2^64 * 2^-14/720"},
+        {"CosA2", 64 - 32, 40320, "2^64 * 2^-32/40320"},
+        {"SinB0", 64 + 2, 6, "2^64 * 4/6"},
+        {"SinB1", 64 - 16, 120, "2^64 * 2^-16/120"},
+        {"SinB2", 64 - 34, 5040, "2^64 * 2^-34/5040"},
+    };
+    for (const Coefficient& c : coefficients) {
+        std::printf("inline constexpr uint64_t %s = 0x%016llXull; // %s\n", c.Name,
+                    static_cast<unsigned long long>(Ratio(c.Bits, c.Divisor)), c.Meaning);
+    }
+    std::printf("\n");
 
     std::printf(
         "// cos(j/256) and sin(j/256) * 2^127 to nearest, j = 0 .. 201 (pi/4 * 256 = 201.06):\n"
