@@ -8,8 +8,8 @@ namespace {
 
 using X = Extended;
 
-// The steps of Exp inlined into it: no values passed through memory between
-// the steps (an x87 value goes through the stack).
+// Small steps inlined into their callers: no values passed through memory
+// between them (an x87 value goes through the stack).
 #if defined(__GNUC__)
 #define SW_STEP inline __attribute__((always_inline))
 #else
@@ -82,6 +82,20 @@ SW_STEP Pair TwoSum(X a, X b)
     return {s, (a - (s - bb)) + (b - bb)};
 }
 
+// |x| < TrigArgumentBound (2^63), checked on the bits: a biased exponent
+// below the bound's (the x87 unit would need a slow classification).
+constexpr uint16_t TrigBoundExponent = TrigArgumentBound.Bits().SignExponent;
+SW_STEP bool Reducible(ExtendedBits b)
+{
+    return (b.SignExponent & 0x7FFF) < TrigBoundExponent;
+}
+
+// Cos and Sin beyond the reduction: a NaN quieted, else the default NaN.
+X NotReducible(X x)
+{
+    return IsNaN(x) ? x + x : DefaultNaN;
+}
+
 } // namespace
 
 X ScaleB(X x, int32_t n)
@@ -99,25 +113,17 @@ X ScaleB(X x, int32_t n)
 }
 
 // Correctly rounded in integer fixed point (RoundedTrig.h): the same bits on
-// every back end by construction. The argument's range is checked on its
-// bits (|x| < 2^63: a biased exponent below 0x403E), where the x87 unit
-// would need a slow classification.
+// every back end by construction.
 X Cos(X x)
 {
     const ExtendedBits b = x.Bits();
-    if ((b.SignExponent & 0x7FFF) >= 0x403E) {
-        return IsNaN(x) ? x + x : DefaultNaN; // NaN quieted
-    }
-    return X::FromBits(trig::RoundedCos(b));
+    return Reducible(b) ? X::FromBits(trig::RoundedCos(b)) : NotReducible(x);
 }
 
 X Sin(X x)
 {
     const ExtendedBits b = x.Bits();
-    if ((b.SignExponent & 0x7FFF) >= 0x403E) {
-        return IsNaN(x) ? x + x : DefaultNaN;
-    }
-    return X::FromBits(trig::RoundedSin(b));
+    return Reducible(b) ? X::FromBits(trig::RoundedSin(b)) : NotReducible(x);
 }
 
 // exp(y) = 2^k exp(r), y = k ln 2 + r, |r| <= ln 2 / 2;

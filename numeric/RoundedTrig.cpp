@@ -301,7 +301,7 @@ template <std::size_t N> uint64_t Window(const std::array<uint64_t, N>& a, int f
     return (at(word) >> shift) | (at(word + 1) << (64 - shift));
 }
 
-Rounded WideCosSin(uint64_t m, int e, bool sine)
+ExtendedBits WideCosSin(uint64_t m, int e, bool sine)
 {
     // x 2/pi = m T 2^(e - 63 - 1280), T = floor(2/pi 2^1280); bit b0 of P = m T
     // has the weight 1.
@@ -360,7 +360,7 @@ Rounded WideCosSin(uint64_t m, int e, bool sine)
             tail = (k & 1) ? Add(tail, term) : Sub(tail, term);
         }
         if (IsZero(tail)) {
-            return {{TopBit, static_cast<uint16_t>((choice.Negate ? 0x8000 : 0) | Bias)}, true};
+            return {TopBit, static_cast<uint16_t>((choice.Negate ? 0x8000 : 0) | Bias)};
         }
         v = Sub(Wide{}, tail); // 1 - tail, below 1
     }
@@ -371,7 +371,7 @@ Rounded WideCosSin(uint64_t m, int e, bool sine)
         --top;
     }
     if (top < 127) {
-        return {{0, static_cast<uint16_t>(choice.Negate ? 0x8000 : 0)}, false}; // not reached
+        return {0, static_cast<uint16_t>(choice.Negate ? 0x8000 : 0)}; // not reached
     }
     uint64_t significand = Window(v, top - 63);
     const uint64_t rest = Window(v, top - 127);
@@ -380,7 +380,7 @@ Rounded WideCosSin(uint64_t m, int e, bool sine)
         significand = TopBit;
         ++exponent;
     }
-    return {{significand, static_cast<uint16_t>((choice.Negate ? 0x8000 : 0) | exponent)}, true};
+    return {significand, static_cast<uint16_t>((choice.Negate ? 0x8000 : 0) | exponent)};
 }
 
 // The cases every path shares: zeros, subnormals and |x| < 2^-32 (cos x
@@ -391,53 +391,46 @@ bool Tiny(ExtendedBits x)
     return (x.SignExponent & 0x7FFF) < Bias - 32;
 }
 
-ExtendedBits Signed(ExtendedBits r, bool negate)
-{
-    r.SignExponent = static_cast<uint16_t>(r.SignExponent ^ (negate ? 0x8000 : 0));
-    return r;
-}
-
 int Exponent(ExtendedBits x)
 {
     return (x.SignExponent & 0x7FFF) - Bias;
+}
+
+// cos x or sin x: the tiny arguments directly, then the fast path (when
+// asked for) and the wide path for what it leaves undecided; sin is odd.
+SW_TRIG_INLINE ExtendedBits CosSin(ExtendedBits x, bool sine, bool fast)
+{
+    if (Tiny(x)) {
+        return sine ? x : ExtendedBits{TopBit, Bias};
+    }
+    const Rounded quick = fast ? FastCosSin(x.Significand, Exponent(x), sine) : Rounded{};
+    ExtendedBits r = quick.Decided ? quick.Bits : WideCosSin(x.Significand, Exponent(x), sine);
+    if (sine) {
+        r.SignExponent = static_cast<uint16_t>(r.SignExponent ^ (x.SignExponent & 0x8000));
+    }
+    return r;
 }
 
 } // namespace
 
 ExtendedBits RoundedCos(ExtendedBits x)
 {
-    if (Tiny(x)) {
-        return {TopBit, Bias};
-    }
-    const Rounded r = FastCosSin(x.Significand, Exponent(x), false);
-    return r.Decided ? r.Bits : WideCosSin(x.Significand, Exponent(x), false).Bits;
+    return CosSin(x, false, true);
 }
 
 ExtendedBits RoundedSin(ExtendedBits x)
 {
-    if (Tiny(x)) {
-        return x;
-    }
-    const bool negative = (x.SignExponent & 0x8000) != 0;
-    const Rounded r = FastCosSin(x.Significand, Exponent(x), true);
-    return Signed(r.Decided ? r.Bits : WideCosSin(x.Significand, Exponent(x), true).Bits, negative);
+    return CosSin(x, true, true);
 }
 
 ExtendedBits WideCos(ExtendedBits x)
 {
-    if (Tiny(x)) {
-        return {TopBit, Bias};
-    }
-    return WideCosSin(x.Significand, Exponent(x), false).Bits;
+    return CosSin(x, false, false);
 }
 
 ExtendedBits WideSin(ExtendedBits x)
 {
-    if (Tiny(x)) {
-        return x;
-    }
-    const bool negative = (x.SignExponent & 0x8000) != 0;
-    return Signed(WideCosSin(x.Significand, Exponent(x), true).Bits, negative);
+    return CosSin(x, true, false);
 }
 
 } // namespace trig

@@ -148,12 +148,6 @@ private:
 #endif
 };
 
-// The upper 64 bits of the 128-bit product a * b.
-constexpr uint64_t MulHigh64(uint64_t a, uint64_t b)
-{
-    return Mul64(a, b).Hi;
-}
-
 // The upper 64 bits of a * b, at most 2 below the exact value: with 32-bit
 // halves the product of the low halves and the carries of the cross
 // products are left out (three multiplications instead of four); with a

@@ -36,17 +36,29 @@ fail() {
     exit 1
 }
 
-# wait_for DESCRIPTION COMMAND...: retries COMMAND every 0.1 s, for at most
-# 90 s, until it succeeds (a busy machine, or an emulated program, can take
-# well over the usual second).
-wait_for() {
-    local what=$1
+# poll TICKS COMMAND...: retries COMMAND every 0.1 s, at most TICKS times,
+# until it succeeds; fails if it never does.
+poll() {
+    local ticks=$1
     shift
-    for _ in $(seq 1 900); do
+    for _ in $(seq 1 "$ticks"); do
         if "$@" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
-    fail "timed out waiting for $what"
+    return 1
+}
+
+# wait_for DESCRIPTION COMMAND...: COMMAND retried for at most 90 s until it
+# succeeds (a busy machine, or an emulated program, can take well over the
+# usual second).
+wait_for() {
+    local what=$1
+    shift
+    poll 900 "$@" || fail "timed out waiting for $what"
+}
+
+window_manager_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 # Starts openbox and waits until it manages the screen. An openbox that has
@@ -58,12 +70,9 @@ x_session_start_window_manager() {
         openbox --sm-disable >"$out/openbox.log" 2>&1 &
         local wm=$!
         pids+=("$wm")
-        for _ in $(seq 1 450); do
-            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-                return 0
-            fi
-            sleep 0.1
-        done
+        if poll 450 window_manager_ready; then
+            return 0
+        fi
         kill "$wm" 2>/dev/null || true
         wait "$wm" 2>/dev/null || true
         echo "openbox, attempt $attempt:" && cat "$out/openbox.log"
