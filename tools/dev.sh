@@ -90,16 +90,33 @@ test_arm64() {
   ctest --preset arm64 -j "$jobs"
 }
 
+wine_in() {
+  # wine_in PRESET PROGRAM ARGS...: a Wine program in that build's prefix.
+  local preset=$1
+  shift
+  env WINEPREFIX="$PWD/build/$preset/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$@"
+}
+
 test_windows() {
   # The Wine prefix of each build is made once before the first test program
-  # runs (the test discovery after linking has a time limit).
+  # runs (the test discovery after linking has a time limit). Its wineserver
+  # then stays up until the tests are done: by default it quits 3 s after its
+  # last client, and a test program that connects while it quits fails with
+  # "wine client error:0: recvmsg: Connection reset by peer". Wine's own
+  # services start with it, before any test, so that they do not inherit a
+  # test's output (CTest would wait for that pipe to close).
   local preset
   for preset in windows windows-soft; do
     cmake --preset "$preset"
-    env WINEPREFIX="$PWD/build/$preset/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-        /usr/lib/wine/wine64 wineboot --init
+    wine_in "$preset" /usr/lib/wine/wine64 wineboot --init
+    wine_in "$preset" /usr/lib/wine/wineserver --wait
+    wine_in "$preset" /usr/lib/wine/wineserver --persistent </dev/null >/dev/null 2>&1
+    wine_in "$preset" /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+    trap "wine_in $preset /usr/lib/wine/wineserver --kill || true" EXIT
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
+    wine_in "$preset" /usr/lib/wine/wineserver --kill
+    trap - EXIT
   done
 }
 

@@ -4,7 +4,7 @@
 # starts the built program under a private X server, leaves the info page,
 # chooses HAT-P-2b, asks for the suggested fit and grabs the window.
 #   bash packaging/screenshots/make_screenshot.sh [PROGRAM]
-# PROGRAM defaults to build/dev/ui/sternwippe. Needs xvfb-run, xdotool and
+# PROGRAM defaults to build/dev/ui/sternwippe. Needs Xvfb, xauth, xdotool and
 # ImageMagick's import.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -36,5 +36,6 @@ click 940 474   # "Vorschlag für Kurvenanpassung"
 sleep 1
 import -window "$window" "$out"
 '
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$inner" make_screenshot "$program" "$out"
+bash "$here/../../tests/support/private_x_server.sh" 1280x800x24 \
+    bash -c "$inner" make_screenshot "$program" "$out"
 echo "wrote $out"

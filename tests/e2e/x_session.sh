@@ -9,17 +9,18 @@
 emulator=${SW_EMULATOR:-}
 
 # x_session_enter SCRIPT ARGS...: outside the virtual screen, checks the tools
-# and runs SCRIPT again under xvfb-run; inside, returns.
+# and runs SCRIPT again under a private X server; inside, returns.
 x_session_enter() {
     if [ -z "${SW_E2E_INNER:-}" ]; then
-        for tool in xvfb-run xauth xdotool xprop xwininfo xclip openbox file; do
+        for tool in Xvfb xauth xdotool xprop xwininfo xclip openbox file; do
             if ! command -v "$tool" >/dev/null; then
                 echo "FAIL: $tool is missing (tools/dev.sh installs it)"
                 exit 1
             fi
         done
         mkdir -p "$out"
-        exec env SW_E2E_INNER=1 xvfb-run -a -s "-screen 0 ${SW_E2E_SCREEN:-1280x1024x24}" bash "$@"
+        exec env SW_E2E_INNER=1 bash "$(dirname "${BASH_SOURCE[0]}")/../support/private_x_server.sh" \
+            "${SW_E2E_SCREEN:-1280x1024x24}" bash "$@"
     fi
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts a program under a private X server (xvfb-run) with a clean library
+# Starts a program under a private X server (Xvfb) with a clean library
 # environment, waits until it shows a window with the given name, checks
 # that it is still running and, if given, that the window's WM_CLASS class
 # is WM_CLASS_NAME (what the desktop entry's StartupWMClass names), then
@@ -15,7 +15,7 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   exit 2
 fi
 
-for tool in xvfb-run xauth xdotool xprop; do
+for tool in Xvfb xauth xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "needs $tool (tools/dev.sh installs it)" >&2
     exit 2
@@ -83,4 +83,5 @@ echo "--- program output ---"; cat "$log"
 exit 0
 '
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c "$inner" start_under_xvfb "$@"
+here=$(dirname "${BASH_SOURCE[0]}")
+exec bash "$here/../support/private_x_server.sh" 1280x1024x24 bash -c "$inner" start_under_xvfb "$@"
