@@ -21,9 +21,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Wine in a prefix of this build tree, quiet, without asking to install
-# Mono or Gecko when it creates the prefix. Without recommends the Debian
-# package wine64 has no /usr/bin/wine; its loader is in /usr/lib/wine.
+# Mono or Gecko when it creates the prefix (cmake/wine/run_under_wine.sh,
+# which also starts Wine again when it ended before the program ran).
+# Without recommends the Debian package wine64 has no /usr/bin/wine; its
+# loader is in /usr/lib/wine.
 find_program(STERNWIPPE_WINE64 NAMES wine64 PATHS /usr/lib/wine REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
-        WINEDLLOVERRIDES=mscoree,mshtml= ${STERNWIPPE_WINE64})
+    bash ${CMAKE_CURRENT_LIST_DIR}/../wine/run_under_wine.sh ${CMAKE_BINARY_DIR}/wineprefix
+         ${STERNWIPPE_WINE64})
