@@ -90,11 +90,11 @@ test_arm64() {
   ctest --preset arm64 -j "$jobs"
 }
 
+# shellcheck source=../cmake/wine/wine_env.sh
+source cmake/wine/wine_env.sh
 wine_in() {
   # wine_in PRESET PROGRAM ARGS...: a Wine program in that build's prefix.
-  local preset=$1
-  shift
-  env WINEPREFIX="$PWD/build/$preset/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= "$@"
+  wine_env "$PWD/build/$1/wineprefix" "${@:2}"
 }
 
 test_windows() {

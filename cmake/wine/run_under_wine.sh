@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a Windows program of the cross-build under Wine, quiet, in the build
-# tree's prefix:
+# Runs a Windows program of the cross-build under Wine in the build tree's
+# prefix (wine_env.sh):
 #   run_under_wine.sh PREFIX WINE64 PROGRAM [ARGS...]
 # Exit status and output are the program's.
 #
@@ -19,6 +19,8 @@ fi
 prefix=$1
 wine=$2
 shift 2
+# shellcheck source=wine_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
 
 dir=$(mktemp -d)
 # The output so far when CTest ends the run (time limit).
@@ -28,8 +30,7 @@ trap 'rm -rf "$dir"' EXIT
 attempt=1
 while true; do
   status=0
-  env WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-      "$wine" "$@" >"$dir/out" 2>"$dir/err" || status=$?
+  wine_env "$prefix" "$wine" "$@" >"$dir/out" 2>"$dir/err" || status=$?
   not_started=false
   if [ "$status" -ne 0 ] && [ ! -s "$dir/out" ]; then
     if [ ! -s "$dir/err" ] || ! grep -qv '^wine client error' "$dir/err"; then

@@ -9,10 +9,11 @@
 emulator=${SW_EMULATOR:-}
 
 # x_session_enter SCRIPT ARGS...: outside the virtual screen, checks the tools
-# and runs SCRIPT again under a private X server; inside, returns.
+# and runs SCRIPT again under a private X server (which checks its own
+# tools); inside, returns.
 x_session_enter() {
     if [ -z "${SW_E2E_INNER:-}" ]; then
-        for tool in Xvfb xauth xdotool xprop xwininfo xclip openbox file; do
+        for tool in xdotool xprop xwininfo xclip openbox file; do
             if ! command -v "$tool" >/dev/null; then
                 echo "FAIL: $tool is missing (tools/dev.sh installs it)"
                 exit 1

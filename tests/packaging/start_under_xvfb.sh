@@ -15,7 +15,8 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
   exit 2
 fi
 
-for tool in Xvfb xauth xdotool xprop; do
+# Xvfb and xauth: private_x_server.sh checks them.
+for tool in xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "needs $tool (tools/dev.sh installs it)" >&2
     exit 2
