@@ -50,7 +50,12 @@ struct Pipeline
         sw::LoadMeasurementSet(profile, set);
         model->SelectEntry(profile);
     }
-    void Model(const Setting& s) { model->Recompute(s.sliders, profile, set, "."); }
+    // A whole model step: no stage of the curve is kept from the last one.
+    void Model(const Setting& s)
+    {
+        model->ForgetStages();
+        model->Recompute(s.sliders, profile, set, ".");
+    }
 };
 
 void OverlayDraw(benchmark::State& state, Setting s)

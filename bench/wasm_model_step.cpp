@@ -44,6 +44,7 @@ int main()
             constexpr int Steps = 10;
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < Steps; ++i) {
+                model->ForgetStages(); // a whole synthesis, no stage kept
                 model->Recompute(c.Sliders, p, *set, ".");
             }
             const std::chrono::duration<double, std::milli> d =

@@ -9,11 +9,14 @@
 //   v   = K * (cos(phi + omega) + e cos omega)                 radial velocity (m/s)
 //   X   = Round((TimeOffset + t) * 700 / TimeSpan),  Y = 250 - Round(VelocityScale * v)
 //
-// All arithmetic in 80-bit extended precision, in this operation order.
+// All arithmetic in 80-bit extended precision, in this operation order. The
+// curve's stages are kept from one synthesis to the next and only those whose
+// inputs changed are computed again (CurveStages.h), with the same bits.
 #pragma once
 
 #include "numeric/Backend.h"
 
+#include "CurveStages.h"
 #include "CurveTable.h"
 #include "ExtendedPrecision.h"
 #include "OrbitParameters.h"
@@ -29,13 +32,13 @@ inline namespace SW_BACKEND_NAMESPACE {
 
 struct IntegrationState
 {
-    Extended TrueAnomaly = 0;          // rad, phi
-    Extended ElapsedTime = 0;          // s since the start of the curve
-    Extended SemiMajorAxis = 0;        // m, a (last computed)
-    Extended VelocityAmplitude = 0;    // m/s, K
-    Extended RateFactor = 0;           // rad/s, n
-    Extended LastStep = 0;             // rad, the last dphi
-    Extended LastVelocity = 0;         // m/s, the last v
+    Extended TrueAnomaly = 0;       // rad, phi
+    Extended ElapsedTime = 0;       // s since the start of the curve
+    Extended SemiMajorAxis = 0;     // m, a (last computed)
+    Extended VelocityAmplitude = 0; // m/s, K
+    Extended RateFactor = 0;        // rad/s, n
+    Extended LastStep = 0;          // rad, the last dphi
+    Extended LastVelocity = 0;      // m/s, the last v
 };
 
 // Texts of the readouts Edit5 .. Edit7.
@@ -50,9 +53,9 @@ class OrbitModel
 {
 public:
     // Model constants (extended precision).
-    static constexpr Extended G = 6.6738e-11_x;                 // m^3 kg^-1 s^-2
+    static constexpr Extended G = 6.6738e-11_x; // m^3 kg^-1 s^-2
     static constexpr Extended FourPiSquared = 39.478417604357434_x;
-    static constexpr Extended AstronomicalUnit = 1.49598e11_x;  // m
+    static constexpr Extended AstronomicalUnit = 1.49598e11_x; // m
     static constexpr Extended TwoPi = 6.283185307179586_x;
     static constexpr Extended TimeStep = 1000;                  // s
     static constexpr Extended StopBound = 18.849555921538759_x; // 6 pi: three orbits
@@ -93,8 +96,16 @@ public:
     // and the integration state as SynthesizeCurve would.
     int32_t TraceVelocities(const PlanetProfile& entry, std::span<Extended> velocities);
 
+    // The next synthesis computes every stage of the curve anew (the same
+    // bits as reusing them).
+    void ForgetStages() { stages_.Forget(); }
+
 private:
-    template <typename Sink> void Integrate(const PlanetProfile& entry, Sink&& sink);
+    // Semi-major axis, rate factor and amplitude, then the curve's stages:
+    // the curve table and the integration state.
+    void Integrate(const PlanetProfile& entry);
+
+    CurveStages stages_;
 };
 
 } // namespace SW_BACKEND_NAMESPACE

@@ -309,15 +309,7 @@ inline int32_t Extended::ToInt32() const
 inline int32_t Extended::RoundToInt32() const
 {
 #if SW_SOFT_EXTENDED
-    // Saturation: values at or beyond the halfway points of the range ends.
-    const soft::Order hi = soft::Compare(b_, soft::FromDouble(2147483647.5));
-    if (hi != soft::Order::Less) {
-        return hi == soft::Order::Unordered ? INT32_MIN : INT32_MAX;
-    }
-    if (soft::Compare(b_, soft::FromDouble(-2147483648.5)) != soft::Order::Greater) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(soft::ToInteger(b_, true, INT32_MIN, INT32_MAX, INT32_MIN));
+    return soft::RoundToInt32(b_);
 #else
     if (!(v_ < 2147483647.5L)) {
         return v_ != v_ ? INT32_MIN : INT32_MAX; // beyond the range, or NaN

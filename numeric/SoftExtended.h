@@ -724,5 +724,34 @@ constexpr int64_t ToInteger(Bits a, bool nearest, int64_t lo, int64_t hi, int64_
     return static_cast<int64_t>(m);
 }
 
+// To the nearest 32-bit integer, ties to even, as the program's Round:
+// values at or beyond the halfway points of the range ends saturate, NaN
+// gives INT32_MIN. Normal values below 2^30 in magnitude (every pixel
+// coordinate) take an inlined path: the integer part and the fraction from
+// one shift each, the same integer as the general path.
+SW_SOFT_INLINE constexpr int32_t RoundToInt32(Bits a)
+{
+    const int32_t e = static_cast<int32_t>(a.SignExp & 0x7FFF) - Bias; // value = Sig * 2^(e - 63)
+    if (e < 30 && (a.Sig & TopBit) != 0 && (a.SignExp & 0x7FFF) != 0) [[likely]] {
+        uint32_t m = 0;
+        if (e >= 0) {
+            m = static_cast<uint32_t>(a.Sig >> (63 - e));
+            const uint64_t rest = a.Sig << (e + 1); // the fraction as a 64-bit binary fraction
+            m += rest > TopBit || (rest == TopBit && (m & 1) != 0);
+        } else if (e == -1) {
+            m = a.Sig > TopBit; // one half rounds to the even 0
+        }
+        return (a.SignExp & 0x8000) != 0 ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
+    }
+    const Order hi = Compare(a, FromDouble(2147483647.5));
+    if (hi != Order::Less) {
+        return hi == Order::Unordered ? INT32_MIN : INT32_MAX;
+    }
+    if (Compare(a, FromDouble(-2147483648.5)) != Order::Greater) {
+        return INT32_MIN;
+    }
+    return static_cast<int32_t>(ToInteger(a, true, INT32_MIN, INT32_MAX, INT32_MIN));
+}
+
 } // namespace SW_WIDE_VARIANT
 } // namespace sw::soft

@@ -171,9 +171,9 @@ TEST(OrbitModelTest, SynthesisStartsFromZeroEveryRun)
     }
 }
 
-// The loop as the formulas read, every cosine evaluated: the model's loop
-// (one cosine remembered, the circular orbit's known factor 1) must give the
-// same count and every velocity with the same bits.
+// The loop as the formulas read, every cosine evaluated: the model's stages
+// (the steps' cosines taken again for omega = 0, the circular orbit's known
+// factor 1) must give the same count and every velocity with the same bits.
 struct PlainLoopCase
 {
     const char* Name;

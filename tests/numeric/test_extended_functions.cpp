@@ -2,7 +2,6 @@
 // special values, exact cases and correctly rounded values, the same on every
 // back end. (Their accuracy over a million arguments is checked against
 // MPFR in test_extended_math.)
-#include "numeric/CosineCache.h"
 #include "numeric/ExtendedMath.h"
 
 #include <gtest/gtest.h>
@@ -152,22 +151,5 @@ INSTANTIATE_TEST_SUITE_P(
                     BitsCase{"Exp", sw::Exp, ExpExponent, 17460253339786420061ull},
                     BitsCase{"Log", sw::Log, LogExponent, 10670915860133853194ull}),
     [](const testing::TestParamInfo<BitsCase>& info) { return std::string(info.param.Name); });
-
-// The cache gives Cos's bits on every call: on its first call (whatever the
-// argument), on a repeated argument, and after an argument that differs in
-// the last bit, the sign of a zero or a NaN's payload.
-TEST(CosineCache, SameBitsAsCosOnEveryCall)
-{
-    const Extended x = Extended(7) / Extended(3);
-    const Extended next = Extended::FromBits(x.Bits().SignExponent, x.Bits().Significand + 1);
-    const Extended arguments[] = {Extended(0), Extended(0), -Extended(0), x,    x,   next,
-                                  x,           NaN,         NaN,          -NaN, Inf, HalfPi};
-    sw::CosineCache cos;
-    for (const Extended a : arguments) {
-        const ExtendedBits b = a.Bits();
-        EXPECT_EQ(cos(a).Bits(), sw::Cos(a).Bits())
-            << std::hex << b.SignExponent << ":" << b.Significand;
-    }
-}
 
 } // namespace

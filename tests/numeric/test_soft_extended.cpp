@@ -166,9 +166,13 @@ TEST(SoftExtended, ConversionsAgreeWithTheX87Unit)
         }
         // Extended to integers, truncating (fisttp) and to nearest (fistp).
         Raw80 v = gen.Value();
-        if (i & 1) { // magnitudes around the integer ranges
-            v.SignExp = static_cast<uint16_t>((v.SignExp & 0x8000) | (16383 + gen.Bits64() % 66));
+        if (i & 1) { // magnitudes around the integer ranges and below one
+            v.SignExp =
+                static_cast<uint16_t>((v.SignExp & 0x8000) | (16380 + gen.Bits64() % 69));
             v.Sig |= 0x8000000000000000ull;
+            if (i % 16 == 1) { // halves and integers: the ties
+                v.Sig &= ~0ull << (gen.Bits64() % 64);
+            }
         }
         const long double lv = ToLongDouble(v);
         long long t64;
@@ -182,6 +186,15 @@ TEST(SoftExtended, ConversionsAgreeWithTheX87Unit)
             sw::soft::ToInteger(sv, false, INT32_MIN, INT32_MAX, INT32_MIN) != t32 ||
             sw::soft::ToInteger(sv, true, INT64_MIN, INT64_MAX, INT64_MIN) != r64) {
             ADD_FAILURE() << "ToInteger(" << Show(v) << ")";
+            ++failures;
+        }
+        // Round: to nearest with saturation at the halfway points of the
+        // 32-bit range ends, NaN to INT32_MIN.
+        const int32_t round32 = !(lv < 2147483647.5L)     ? (lv != lv ? INT32_MIN : INT32_MAX)
+                                : !(lv > -2147483648.5L) ? INT32_MIN
+                                                         : static_cast<int32_t>(r64);
+        if (sw::soft::RoundToInt32(sv) != round32) {
+            ADD_FAILURE() << "RoundToInt32(" << Show(v) << ")";
             ++failures;
         }
     }
