@@ -9,7 +9,7 @@
 #   tools/dev.sh test-arm64    cross-build for Debian arm64 and run the whole
 #                              suite, the end-to-end and the package tests
 #                              under qemu-aarch64-static
-#   tools/dev.sh test-windows  cross-build catalogue, model and their tests for
+#   tools/dev.sh test-windows  cross-build the plain-C++ layers and their tests for
 #                              Windows (MinGW-w64) with both back ends of the
 #                              number type and run them under Wine
 #   tools/dev.sh web           build the browser edition with emscripten:
