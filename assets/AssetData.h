@@ -18,7 +18,7 @@
 
 #include "assets/RunLengthPicture.h"
 #include "assets/TextFace.h"
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <span>
 #include <string_view>

@@ -8,7 +8,7 @@
 // Width x Height pixels.
 #pragma once
 
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 #include <span>

@@ -5,8 +5,9 @@
 //   ExportCaption  the bundled sans family, 11 px (8 pt at 96 dpi), regular,
 //                  anti-aliased: the caption "Rv (m/s) " of the diagram export
 //
-// Each text is drawn black on an opaque box of RGB(238, 238, 238); see
-// assets/TextImages.h for where its pixels come from.
+// Each text is drawn black on an opaque box of RGB(238, 238, 238); its
+// pixels are the text images of the asset data (assets/AssetData.h,
+// TextImages()), rendered once by tools/make_assets.
 #pragma once
 
 #include <cstdint>

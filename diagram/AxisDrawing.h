@@ -15,7 +15,7 @@
 #pragma once
 
 #include "catalogue/AxisLayout.h"
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 #include <vector>

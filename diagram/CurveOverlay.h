@@ -23,8 +23,8 @@
 // samples of a long period on a short time axis are cheap.
 #pragma once
 
-#include "diagram/PixelImage.h"
 #include "model/CurveTable.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The colours of the diagram drawing, as opaque 0xFFRRGGBB values.
 #pragma once
 
-#include "diagram/PixelImage.h"
 #include "model/DiagramFrame.h"
+#include "pixels/PixelImage.h"
 
 namespace sw::DiagramColours {
 

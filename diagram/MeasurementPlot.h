@@ -26,7 +26,7 @@
 
 #include "catalogue/Measurement.h"
 #include "catalogue/PlanetProfile.h"
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 

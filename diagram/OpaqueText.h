@@ -13,7 +13,7 @@
 #pragma once
 
 #include "assets/TextFace.h"
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,7 +5,7 @@
 // so callers may pass any coordinates (64-bit, no overflow for 32-bit inputs).
 #pragma once
 
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 

@@ -44,8 +44,8 @@
 #pragma once
 
 #include "catalogue/Measurement.h"
-#include "diagram/PixelImage.h"
 #include "numeric/Backend.h"
+#include "pixels/PixelImage.h"
 #include "program/MeasurementGrid.h"
 #include "program/ProgramView.h"
 

@@ -3,7 +3,7 @@
 // forwarded to the Program. Control names are the designer names.
 #pragma once
 
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <array>
 #include <cstdint>

@@ -2,13 +2,14 @@
 # Set-up, build and run for a fresh Debian/Ubuntu machine.
 #   tools/dev.sh run           install what is missing, build, start the program
 #   tools/dev.sh test          install what is missing, build, run every test,
-#                              then the tests under the sanitizers, then the
-#                              arm64 and Windows runs (test-arm64, test-windows)
+#                              then the tests under the sanitizers, a minute of
+#                              the fuzz target, then the arm64 and Windows runs
+#                              (test-arm64, test-windows)
 #   tools/dev.sh quick         build and run the x86-64 tests only (everyday work)
 #   tools/dev.sh test-arm64    cross-build for Debian arm64 and run the whole
 #                              suite, the end-to-end and the package tests
 #                              under qemu-aarch64-static
-#   tools/dev.sh test-windows  cross-build catalogue, model and their tests for
+#   tools/dev.sh test-windows  cross-build the plain-C++ layers and their tests for
 #                              Windows (MinGW-w64) with both back ends of the
 #                              number type and run them under Wine
 #   tools/dev.sh web           build the browser edition with emscripten:
@@ -16,6 +17,9 @@
 #                              file) and build/web/site/ (installable web app)
 #   tools/dev.sh test-web      the browser edition and its tests in headless
 #                              Chromium (part of "test")
+#   tools/dev.sh fuzz [SECONDS]  the fuzz target of the program's events (clang,
+#                              libFuzzer, sanitizers), 60 s or SECONDS (part of
+#                              "test" with 60 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,12 +40,16 @@ windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
 # for its tests, Debian's Chromium driven by playwright-core from npm.
 web_packages=(cmake ninja-build emscripten)
 web_test_packages=(emscripten chromium)
+# The fuzz target: Debian's clang 14 with its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
 case "${1:-run}" in
-  test) packages+=("${arm64_packages[@]}" "${windows_packages[@]}" "${web_test_packages[@]}") ;;
+  test) packages+=("${arm64_packages[@]}" "${windows_packages[@]}" "${web_test_packages[@]}"
+                  "${fuzz_packages[@]}") ;;
   test-arm64) packages+=("${arm64_packages[@]}") ;;
   test-windows) packages+=("${windows_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
   test-web) packages+=("${web_test_packages[@]}") ;;
+  fuzz) packages=(cmake ninja-build "${fuzz_packages[@]}") ;;
 esac
 # Node.js and npm for the page's generator and the browser tests, unless a
 # node is there already (from Debian or elsewhere).
@@ -80,6 +88,14 @@ test_sanitizers() {
   cmake --preset asan
   cmake --build --preset asan -j "$jobs"
   ctest --preset asan -j "$jobs"
+}
+
+test_fuzz() {
+  # Random event sequences against the program core for a minute (or
+  # STERNWIPPE_FUZZ_SECONDS), from the committed seeds in tests/fuzz/corpus.
+  cmake --preset fuzz -DSTERNWIPPE_FUZZ_SECONDS="${1:-60}"
+  cmake --build --preset fuzz -j "$jobs"
+  ctest --preset fuzz
 }
 
 test_arm64() {
@@ -154,6 +170,7 @@ case "${1:-run}" in
     timed test_x86_64
     timed test_web
     timed test_sanitizers
+    timed test_fuzz
     timed test_arm64
     timed test_windows
     ;;
@@ -172,8 +189,11 @@ case "${1:-run}" in
   test-web)
     timed test_web
     ;;
+  fuzz)
+    timed test_fuzz "${2:-60}"
+    ;;
   *)
-    echo "usage: $0 run|test|quick|test-arm64|test-windows|web|test-web" >&2
+    echo "usage: $0 run|test|quick|test-arm64|test-windows|web|test-web|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

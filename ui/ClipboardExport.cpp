@@ -1,7 +1,7 @@
 #include "ui/ClipboardExport.h"
 
 #include "diagram/OpaqueText.h"
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-# Cross-build of the plain-C++ layers (catalogue, model and their tests)
+# Cross-build of the plain-C++ layers (numeric up to program, and their tests)
 # for 64-bit Windows with MinGW-w64 (posix threads), run under Wine:
 #   g++-mingw-w64-x86-64-posix, wine64 (tools/dev.sh installs them).
 # Qt for Windows is not available here: configure with

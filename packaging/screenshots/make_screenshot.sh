@@ -13,29 +13,26 @@ out="$here/sternwippe.png"
 
 inner='
 set -eu
+# shellcheck source=../../tests/support/x_tools.sh
+source "$SW_X_TOOLS"
 program=$1
 out=$2
 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 pid=$!
 trap "kill $pid 2>/dev/null || true" EXIT
-window=""
-SECONDS=0
-while [ -z "$window" ] && [ "$SECONDS" -lt 60 ]; do
-  sleep 0.2
-  window=$(xdotool search --onlyvisible --name "^Sternwippe\$" | head -n 1 || true)
-done
-[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+wait_for_window Sternwippe "$pid" 60
 # Without a window manager the window keeps its restored bounds: put the
 # layout (1025 x 705 and the border) into view.
-xdotool windowmove "$window" 0 0 windowsize "$window" 1033 713
+xdotool windowmove "$wid" 0 0 windowsize "$wid" 1033 713
 sleep 0.5
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+click() { click_at "$1" "$2"; sleep 0.5; }
 click 532 684   # "zum Programm"
 click 900 288   # HAT-P-2b
 click 940 474   # "Vorschlag für Kurvenanpassung"
 sleep 1
-import -window "$window" "$out"
+import -window "$wid" "$out"
 '
+export SW_X_TOOLS="$here/../../tests/support/x_tools.sh"
 bash "$here/../../tests/support/private_x_server.sh" 1280x800x24 \
     bash -c "$inner" make_screenshot "$program" "$out"
 echo "wrote $out"

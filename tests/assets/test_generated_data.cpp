@@ -6,7 +6,7 @@
 // sweep of tests/diagram checked.
 #include "assets/AssetData.h"
 #include "assets/AssetLibrary.h"
-#include "assets/TextRendering.h"
+#include "assets/rendering/TextRendering.h"
 
 #include <QFile>
 #include <QFontMetrics>

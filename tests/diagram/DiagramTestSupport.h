@@ -3,7 +3,7 @@
 #pragma once
 
 #include "diagram/DiagramColours.h"
-#include "diagram/PixelImage.h"
+#include "pixels/PixelImage.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -30,8 +30,8 @@
 #include "diagram/AxisDrawing.h"
 #include "diagram/CurveOverlay.h"
 #include "diagram/MeasurementPlot.h"
-#include "diagram/PixelImage.h"
 #include "model/OrbitModel.h"
+#include "pixels/PixelImage.h"
 #include "support/PixelSweep.h"
 
 #include <gtest/gtest.h>

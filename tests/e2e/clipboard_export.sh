@@ -50,32 +50,21 @@ wait_for "the window to be maximised (now: $(geometry))" maximised
 read -r cx cy cw ch < <(geometry)
 echo "ok: client area ${cw}x${ch} at ${cx},${cy} (LANG=$locale)"
 
-# click X Y: a left click at client (X, Y).
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-
-# png_size FILE: "W x H" of a PNG file.
-png_size() { file -b "$1" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 x \2/p'; }
-
-# clipboard_png FILE SIZE: the clipboard's image/png, once it is SIZE.
-clipboard_png() {
-    xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ "$(png_size "$1")" = "$2" ]
-}
-
 # Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
-click $((8 + 448 + 76)) $((8 + 664 + 12))
+click_at $((8 + 448 + 76)) $((8 + 664 + 12))
 # GroupBox3 (752, 176) + "Kepler 5b" (16, 52, 113 x 17).
-click $((752 + 16 + 30)) $((176 + 52 + 8))
+click_at $((752 + 16 + 30)) $((176 + 52 + 8))
 # GroupBox3 + "Vorschlag für Kurvenanpassung" (128, 282, 121 x 33).
-click $((752 + 128 + 60)) $((176 + 282 + 16))
+click_at $((752 + 128 + 60)) $((176 + 282 + 16))
 
 # GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
-click $((752 + 18 + 51)) $((107 + 29 + 10))
+click_at $((752 + 18 + 51)) $((107 + 29 + 10))
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
 $emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" ||
     fail "the exported diagram (see $out)"
 
 # GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
-click $((752 + 138 + 51)) $((107 + 29 + 10))
+click_at $((752 + 138 + 51)) $((107 + 29 + 10))
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
 $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" ||
     fail "the exported screen (see $out)"
@@ -83,7 +72,7 @@ $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png"
 # readout X Y: selects the text of the read-only edit at client (X, Y), copies
 # it and prints what the clipboard then holds.
 readout() {
-    click "$1" "$2"
+    click_at "$1" "$2"
     xdotool key ctrl+a ctrl+c
     local text=""
     for _ in $(seq 1 300); do
@@ -103,11 +92,8 @@ got_amplitude=$(readout $((752 + 88 + 36)) $((512 + 160 + 9)) "$got_period")
 echo "ok: Edit5 reads '$got_amplitude'"
 
 # GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
-click $((752 + 168 + 36)) $((8 + 64 + 12))
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for "the program to end after 'Ende'" ended
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+click_at $((752 + 168 + 36)) $((8 + 64 + 12))
+wait_for "the program to end after 'Ende'" program_ended "$program_pid"
+expect_exit_status "$program_pid" 0
 echo "ok: 'Ende' ended the program with status 0"
 echo "1 passed, 0 failed"

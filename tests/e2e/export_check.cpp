@@ -27,7 +27,7 @@
 //
 // Prints "ok: ..." lines, or "FAIL: ..." and exits with status 1.
 #include "assets/AssetLibrary.h"
-#include "assets/TextRendering.h"
+#include "assets/rendering/TextRendering.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -49,12 +49,8 @@ read -r cx cy cw ch < <(geometry)
 echo "ok: client area ${cw}x${ch} at ${cx},${cy} at scale $scale"
 
 # click X Y: a left click at (X, Y) of the layout, in the program's pixels.
-click() { xdotool mousemove --window "$wid" "$(px "$1")" "$(px "$2")" click 1; }
+click() { click_at "$(px "$1")" "$(px "$2")"; }
 
-png_size() { file -b "$1" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 x \2/p'; }
-clipboard_png() {
-    xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ "$(png_size "$1")" = "$2" ]
-}
 
 # Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
 click $((8 + 448 + 76)) $((8 + 664 + 12))
@@ -77,10 +73,7 @@ $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png"
 
 # GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
 click $((752 + 168 + 36)) $((8 + 64 + 12))
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for "the program to end after 'Ende'" ended
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_for "the program to end after 'Ende'" program_ended "$program_pid"
+expect_exit_status "$program_pid" 0
 echo "ok: 'Ende' ended the program with status 0"
 echo "1 passed, 0 failed"

@@ -77,17 +77,14 @@ pixel_is "$out/start.png" $((cx + 1020)) $((cy + 300)) "65 65 65" ||
 echo "ok: start screen saved to $out/start.png"
 
 # "zum Programm" (client 448 + 8 .. 601 + 8, 664 + 8 .. 689 + 8).
-xdotool mousemove --window "$wid" 532 684 click 1
+click_at 532 684
 wait_for "the info panel to close" \
     pixel_is "$out/program.png" $((cx + 1020)) $((cy + 300)) "89 89 89"
 echo "ok: program screen saved to $out/program.png"
 
 # 5. "Ende" (GroupBox4 at 752, 8; the button at 168, 64 in it).
-xdotool mousemove --window "$wid" $((752 + 168 + 36)) $((8 + 64 + 12)) click 1
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-wait_for "the program to end after 'Ende'" ended
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+click_at $((752 + 168 + 36)) $((8 + 64 + 12))
+wait_for "the program to end after 'Ende'" program_ended "$program_pid"
+expect_exit_status "$program_pid" 0
 echo "ok: 'Ende' ended the program with status 0"
 echo "1 passed, 0 failed"

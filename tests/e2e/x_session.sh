@@ -3,10 +3,16 @@
 # openbox (an EWMH window manager, so that "maximised" is granted), helpers to
 # wait for it and for the program's window, and clean-up of what was started.
 # Source it after setting `out`, then call x_session_enter "$0" "$@" first.
+# The helpers shared with the other scripts that drive the program (fail,
+# wait_for, geometry, click_at, clipboard_png ...) come from
+# tests/support/x_tools.sh.
 # The programs of a cross-build run under the emulator named by SW_EMULATOR
 # (e.g. qemu-aarch64-static); the scripts start every built program as
 # $emulator PROGRAM, which is the program alone when SW_EMULATOR is empty.
 emulator=${SW_EMULATOR:-}
+
+# shellcheck source=../support/x_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_tools.sh"
 
 # x_session_enter SCRIPT ARGS...: outside the virtual screen, checks the tools
 # and runs SCRIPT again under a private X server (which checks its own
@@ -20,7 +26,7 @@ x_session_enter() {
             fi
         done
         mkdir -p "$out"
-        exec env SW_E2E_INNER=1 bash "$(dirname "${BASH_SOURCE[0]}")/../support/private_x_server.sh" \
+        exec env SW_E2E_INNER=1 bash "$x_tools_dir/private_x_server.sh" \
             "${SW_E2E_SCREEN:-1280x1024x24}" bash "$@"
     fi
     export QT_QPA_PLATFORM=xcb
@@ -31,32 +37,6 @@ x_session_enter() {
 
 x_session_cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-}
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# poll TICKS COMMAND...: retries COMMAND every 0.1 s, at most TICKS times,
-# until it succeeds; fails if it never does.
-poll() {
-    local ticks=$1
-    shift
-    for _ in $(seq 1 "$ticks"); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# wait_for DESCRIPTION COMMAND...: COMMAND retried for at most 90 s until it
-# succeeds (a busy machine, or an emulated program, can take well over the
-# usual second).
-wait_for() {
-    local what=$1
-    shift
-    poll 900 "$@" || fail "timed out waiting for $what"
 }
 
 window_manager_ready() {
@@ -85,15 +65,5 @@ x_session_start_window_manager() {
 # x_session_wait_for_window: waits for the program's visible window and sets
 # `wid` to it.
 x_session_wait_for_window() {
-    find_window() { xdotool search --onlyvisible --name '^Sternwippe$' | head -1 | grep -q .; }
-    wait_for "the program's window" find_window
-    wid=$(xdotool search --onlyvisible --name '^Sternwippe$' | head -1)
-}
-
-# geometry: "X Y WIDTH HEIGHT" of the client area of window `wid`.
-geometry() {
-    xwininfo -id "$wid" | awk '
-        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
-        END {print x, y, w, h}'
+    wait_for_window Sternwippe
 }

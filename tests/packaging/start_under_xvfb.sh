@@ -26,63 +26,38 @@ done
 # The inner script runs with DISPLAY set to the private server.
 inner='
 set -u
+# shellcheck source=../support/x_tools.sh
+source "$SW_X_TOOLS"
 program=$1
 name=$2
 wmclass=${3:-}
 log=$(mktemp)
-trap "rm -f \"\$log\"" EXIT
 
 # shellcheck disable=SC2086 # the emulator command line, split into words
 env -u LD_LIBRARY_PATH -u LD_PRELOAD -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH \
     -u QEMU_LD_PREFIX QT_QPA_PLATFORM=xcb ${SW_EMULATOR:-} "$program" >"$log" 2>&1 &
 pid=$!
+# Whatever happens, the program ends and its output is shown.
+trap "kill -KILL $pid 2>/dev/null || true; echo \"--- program output ---\"; cat \"$log\"; rm -f \"$log\"" EXIT
 
-window=""
-# Poll for up to a minute (start-up takes about a second).
-SECONDS=0
-while [ "$SECONDS" -lt 60 ]; do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    echo "the program ended (status $status) before showing a window named \"$name\""
-    echo "--- program output ---"; cat "$log"
-    exit 1
-  fi
-  window=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1 || true)
-  if [ -n "$window" ]; then
-    break
-  fi
-  sleep 0.1
-done
+# Start-up takes about a second; a minute at most.
+wait_for_window "$name" "$pid" 60
 
-if [ -z "$window" ]; then
-  echo "no window named \"$name\" appeared"
-  echo "--- program output ---"; cat "$log"
-  kill -KILL "$pid" 2>/dev/null || true
-  exit 1
-fi
+echo "window $wid: \"$(xdotool getwindowname "$wid")\", geometry:"
+xdotool getwindowgeometry "$wid" || true
 
-echo "window $window: \"$(xdotool getwindowname "$window")\", geometry:"
-xdotool getwindowgeometry "$window" || true
-
-classes=$(xprop -id "$window" WM_CLASS)
+classes=$(xprop -id "$wid" WM_CLASS)
 echo "$classes"
 if [ -n "$wmclass" ] && [ "${classes##*, }" != "\"$wmclass\"" ]; then
-  echo "WM_CLASS names another class than \"$wmclass\""
-  kill -KILL "$pid" 2>/dev/null || true
-  exit 1
+  fail "WM_CLASS names another class than \"$wmclass\""
 fi
 
-if ! kill -0 "$pid" 2>/dev/null; then
-  echo "the program ended right after showing its window"
-  cat "$log"
-  exit 1
-fi
+program_ended "$pid" && fail "the program ended right after showing its window"
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null || true
-echo "--- program output ---"; cat "$log"
 exit 0
 '
 
 here=$(dirname "${BASH_SOURCE[0]}")
+export SW_X_TOOLS="$here/../support/x_tools.sh"
 exec bash "$here/../support/private_x_server.sh" 1280x1024x24 bash -c "$inner" start_under_xvfb "$@"

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "catalogue/PlanetProfile.h"
-#include "diagram/PixelImage.h"
 #include "model/OrbitParameters.h"
+#include "pixels/PixelImage.h"
 
 #include <cinttypes>
 #include <cstdint>

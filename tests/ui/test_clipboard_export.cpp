@@ -5,7 +5,7 @@
 #include "ClipboardFakes.h"
 #include "FormFixture.h"
 #include "assets/AssetLibrary.h"
-#include "assets/TextRendering.h"
+#include "assets/rendering/TextRendering.h"
 #include "ui/ClipboardExport.h"
 #include "ui/PaintBox.h"
 #include "ui/PictureBox.h"

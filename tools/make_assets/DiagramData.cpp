@@ -1,6 +1,6 @@
 #include "DiagramData.h"
 
-#include "assets/TextRendering.h"
+#include "assets/rendering/TextRendering.h"
 #include "catalogue/PlanetCatalogue.h"
 
 #include <QFile>
@@ -147,7 +147,7 @@ std::string TextImageSource(const QString& family)
 {
     std::string out = Header;
     out += "// The texts of the diagram and its export, each the whole opaque box as the\n"
-           "// bundled fonts render it (assets/TextRendering.h).\n";
+           "// bundled fonts render it (assets/rendering/TextRendering.h).\n";
     out += "#include \"assets/AssetData.h\"\n\n#include <cstdint>\n\n";
     out += "namespace sw::AssetData {\nnamespace {\n\n";
     std::string table = "constexpr TextImage Images[] = {\n";

@@ -6,7 +6,7 @@
 //                              of the catalogue, AxisLabel face) and the
 //                              export caption "Rv (m/s) " (ExportCaption
 //                              face), each the whole opaque box as Qt renders
-//                              it with the bundled fonts (assets/TextRendering.h)
+//                              it with the bundled fonts (assets/rendering/TextRendering.h)
 #pragma once
 
 #include "assets/TextFace.h"

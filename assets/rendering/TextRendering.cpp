@@ -1,4 +1,4 @@
-#include "assets/TextRendering.h"
+#include "assets/rendering/TextRendering.h"
 
 #include <QFontMetrics>
 #include <QPainter>
