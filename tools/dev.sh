@@ -14,8 +14,8 @@
 #   tools/dev.sh web           build the browser edition with emscripten:
 #                              build/web/sternwippe.html (one self-contained
 #                              file) and build/web/site/ (installable web app)
-#   tools/dev.sh test-web      the browser edition and its tests in headless
-#                              Chromium (part of "test")
+#   tools/dev.sh test-web      the browser edition and its tests in Chromium,
+#                              Firefox and WebKit (part of "test")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,9 +33,11 @@ arm64_packages=(g++-aarch64-linux-gnu qemu-user-static
                 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
 # The browser edition: Debian's emscripten (its libraries come prebuilt) and,
-# for its tests, Debian's Chromium driven by playwright-core from npm.
+# for its tests, Debian's browsers in three engines: Chromium (driven by
+# playwright-core from npm), Firefox ESR (WebDriver BiDi, puppeteer-core from
+# npm) and WebKitGTK's MiniBrowser (WebKitWebDriver) on a private Xvfb.
 web_packages=(cmake ninja-build emscripten)
-web_test_packages=(emscripten chromium)
+web_test_packages=(emscripten chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
 case "${1:-run}" in
   test) packages+=("${arm64_packages[@]}" "${windows_packages[@]}" "${web_test_packages[@]}") ;;
   test-arm64) packages+=("${arm64_packages[@]}") ;;
@@ -129,10 +131,12 @@ build_web() {
 }
 
 test_web() {
-  # The page in headless Chromium against the desktop program's values,
-  # printed by print_web_reference (dev preset).
+  # The page in Chromium, Firefox and WebKit against the desktop program's
+  # values, printed by print_web_reference (dev preset). The npm packages
+  # bring no browser of their own.
   build_web
-  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+    npm ci --no-audit --no-fund --loglevel=error)
   [ -f build/dev/build.ninja ] || cmake --preset dev
   cmake --build --preset dev -j "$jobs" --target print_web_reference
   SW_WEB_REFERENCE_PROGRAM="$PWD/build/dev/tests/web/print_web_reference" node --test --test-timeout=600000 web/test/

@@ -1,20 +1,22 @@
 // The web-app folder build/web/site on a web server: the manifest names the
 // program and its icons, the service worker keeps every file, and once it
-// has, the program starts and computes with the network gone.
+// has, the program starts and computes with the network gone (the server
+// ended), in each engine of the table (web/tools/browser.mjs).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { Idle, Launch, Readouts, root } from '../tools/browser.mjs';
+import { Engines, Idle, Launch, Readouts, root } from '../tools/browser.mjs';
 
 const site = path.join(root, 'build', 'web', 'site');
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json' };
 
+// The server: it answers until the network is gone (offline()).
 let server;
 let base;
-let browser;
+const sockets = new Set();
 before(async () => {
   server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -26,14 +28,21 @@ before(async () => {
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     response.end(fs.readFileSync(file));
   });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   base = `http://127.0.0.1:${server.address().port}/`;
-  browser = await Launch();
 });
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+after(() => offline());
+
+// No server any more, and no open connection to it.
+function offline() {
+  if (!server.listening) return;
+  server.close();
+  for (const socket of sockets) socket.destroy();
+}
 
 test('the manifest describes an installable app with its icons', async () => {
   const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
@@ -45,19 +54,39 @@ test('the manifest describes an installable app with its icons', async () => {
   assert.match(html, /<link rel="manifest" href="manifest.webmanifest">/);
 });
 
-test('after the first visit the program works offline', async () => {
-  const page = browser.context.pages()[0] || await browser.context.newPage();
-  await page.goto(base);
-  await Idle(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.reload();
-  await Idle(page);
-  assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker serves the page');
-  await browser.context.setOffline(true);
-  await page.reload();
-  await Idle(page);
-  await page.click('#Button12');
-  await Idle(page);
-  assert.deepEqual(await Readouts(page), ['0,000', '0,0', '4,000', '1,000', '103,26', '0,0549', '           ']);
-  await browser.context.setOffline(false);
+// Each engine visits once while the server answers; then the server is gone
+// and every engine starts the program again from its cache.
+const visited = [];
+for (const engine of Engines) {
+  test(`${engine.name}: the first visit keeps every file`, async () => {
+    const browser = await Launch(engine);
+    const page = await browser.newPage();
+    page.engine = engine;
+    browser.allowed.push(base);
+    visited.push({ engine, browser, page });
+    await page.goto(base);
+    await Idle(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await Idle(page);
+    assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker serves the page');
+  });
+}
+
+test('without the network, the program starts and computes', async (t) => {
+  offline();
+  try {
+    for (const { engine, page } of visited) {
+      await t.test(engine.name, async () => {
+        await page.reload();
+        await Idle(page);
+        await page.click('Button12');
+        await Idle(page);
+        assert.deepEqual(await Readouts(page), ['0,000', '0,0', '4,000', '1,000', '103,26', '0,0549', '           ']);
+        assert.deepEqual(await page.evaluate(() => window.sternwippeErrors), []);
+      });
+    }
+  } finally {
+    for (const { browser } of visited.splice(0)) await browser.close();
+  }
 });
