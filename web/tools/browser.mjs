@@ -205,7 +205,9 @@ class FirefoxBrowser {
       executablePath: process.env.SW_FIREFOX || '/usr/bin/firefox-esr',
       headless: true,
       defaultViewport: Viewport,
-      extraPrefsFirefox: { 'intl.accept_languages': 'de-DE', 'intl.locale.requested': 'de-DE' },
+      // Full-resolution performance.now() for the benchmark.
+      extraPrefsFirefox: { 'intl.accept_languages': 'de-DE', 'intl.locale.requested': 'de-DE',
+        'privacy.reduceTimerPrecision': false },
     });
   }
 
