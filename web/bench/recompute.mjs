@@ -14,7 +14,9 @@
 // (DevTools Emulation.setCPUThrottlingRate), a stand-in for a school
 // Chromebook; Chromium throttles the page's main thread, not its Web Worker,
 // so the core's part is measured throttled on its own as well (the core on
-// the page's main thread, one slider event each).
+// the page's main thread, one slider event each), and the bench estimates
+// the page with its worker throttled too: the throttled page less its
+// worker's core time plus the throttled core's time.
 //
 // Chromium's CPU time: the compiled core runs on a page's main thread; the
 // CPU time of that thread comes from the DevTools protocol
@@ -193,6 +195,15 @@ const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircula
 
 console.log(`Slider events at a 120-day period (Kepler 5b, 31,104 samples), ${runs} events per slider, medians;`);
 console.log('each cell: ms per event, and the ratio to the period slider\'s event (ScrollBar3) in that engine');
+// Chromium throttles the page's main thread only: for a processor that is
+// slower in every thread, the worker's core is taken as the throttled core
+// on the main thread.
+const throttledRow = pageRows.findIndex(([name]) => name === label(`chromium-x${Throttle}`));
+if (throttledRow >= 0) {
+  const [, total] = pageRows[throttledRow];
+  pageRows.splice(throttledRow + 1, 0, [`  and its worker (est.)`,
+    total.map((v, j) => v - coreRows[throttledRow][1][j] + chromium.throttled[j])]);
+}
 Table('The page: from the input event until the page shows the result', pageRows);
 Table('Of that, the core in the Web Worker (events carried out, curve and readouts ready)', coreRows);
 Table('The core on a Chromium page\'s main thread', [['chromium', chromium.sliders],
