@@ -280,6 +280,49 @@ for (const engine of Engines) describe(engine.name, () => {
     });
   });
 
+  describe('screen readers', () => {
+    // Each slider's spoken value: its readout's text with the unit; the
+    // offset slider (no readout) its time in days, a position being 10 s for
+    // HD 80606 (RadioButton8) and 1 s for the others.
+    const Spoken = () => page.evaluate(() => [1, 2, 3, 4, 5].map((i) => document.getElementById(`ScrollBar${i}`)
+      .getAttribute('aria-valuetext')));
+    const SetSliders = (positions) => page.evaluate((list) => list.forEach(([i, p]) => {
+      const slider = document.getElementById(`ScrollBar${i}`);
+      slider.value = String(p);
+      slider.dispatchEvent(new Event('input', { bubbles: true }));
+    }), positions);
+    const cases = [
+      ['Kepler 5b, the suggestion', 'RadioButton1', [[3, 3546], [4, 2120], [1, 0], [2, 0], [5, -139430]],
+        ['0,000', '0,0 Grad', '3,546 Tage', '2,120 Jupitermassen', '-1,614 Tage']],
+      ['Gliese 581 c, Earth masses', 'RadioButton11', [[1, 950], [2, 3600], [3, 120000], [4, 100], [5, 600000]],
+        ['0,950', '360,0 Grad', '120,000 Tage', '0,100 Erdmassen', '6,944 Tage']],
+      ['HD 80606, ten seconds a step', 'RadioButton8', [[1, 7], [2, 1234], [3, 100], [4, 15000], [5, -900000]],
+        ['0,007', '123,4 Grad', '0,100 Tage', '15,000 Jupitermassen', '-104,167 Tage']],
+    ];
+    for (const [name, radio, positions, spoken] of cases) {
+      test(`aria-valuetext: ${name}`, async () => {
+        await Click(radio);
+        await SetSliders(positions);
+        // Said at once, before the core has answered, and the same once it has.
+        assert.deepEqual(await Spoken(), spoken, 'at once');
+        await Idle(page);
+        assert.deepEqual(await Spoken(), spoken);
+        const readouts = await Readouts(page);
+        assert.deepEqual((await Spoken()).slice(0, 4).map((text) => text.split(' ')[0]), readouts.slice(0, 4),
+          'the readouts\' texts');
+      });
+    }
+
+    test('aria-valuetext follows the keys', async () => {
+      await page.focus('ScrollBar2');
+      await Key('Home');
+      await Key('ArrowRight');
+      assert.equal(await page.evaluate(() => document.getElementById('ScrollBar2').getAttribute('aria-valuetext')),
+        '0,1 Grad');
+      await Key('Home');
+    });
+  });
+
   describe('exports', () => {
     // Each engine's own answer: Chromium writes the picture and reads it back;
     // Firefox and WebKit write it, but headless Firefox keeps no pictures and
