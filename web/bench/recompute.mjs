@@ -172,11 +172,11 @@ const pad = (text, width) => String(text).padEnd(width);
 function Table(title, rows) {
   console.log(title);
   const head = Sliders.map(([i, name]) => `ScrollBar${i} (${name})`);
-  console.log(`  ${pad('engine', 22)}${head.map((h) => pad(h, 22)).join('')}`);
+  console.log(`  ${pad('engine', 26)}${head.map((h) => pad(h, 22)).join('')}`);
   for (const [name, values] of rows) {
     const p = values[Period - 1];
     const cells = values.map((v) => pad(`${v.toFixed(1)} ms  ${(v / p).toFixed(2)}`, 22));
-    console.log(`  ${pad(name, 22)}${cells.join('')}`);
+    console.log(`  ${pad(name, 26)}${cells.join('')}`);
   }
 }
 
