@@ -15,6 +15,7 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.webmanifest': 'application/manifest+json' };
 
 // The server: it answers until the network is gone (offline()).
+const visited = []; // { engine, browser, page } of each engine's first visit
 let server;
 let base;
 const sockets = new Set();
@@ -36,7 +37,10 @@ before(async () => {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   base = `http://127.0.0.1:${server.address().port}/`;
 });
-after(() => offline());
+after(async () => {
+  offline();
+  for (const { browser } of visited.splice(0)) await browser.close();
+});
 
 // No server any more, and no open connection to it.
 function offline() {
@@ -107,7 +111,6 @@ test('the maskable icon fills the square and keeps its picture in the safe circl
 
 // Each engine visits once while the server answers; then the server is gone
 // and every engine starts the program again from its cache.
-const visited = [];
 for (const engine of Engines) {
   test(`${engine.name}: the first visit keeps every file`, async () => {
     const browser = await Launch(engine);
@@ -121,6 +124,11 @@ for (const engine of Engines) {
     await page.reload();
     await Idle(page);
     assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the service worker serves the page');
+    // Only Chromium tells whether it would install the app.
+    if (page.cdp) {
+      const { installabilityErrors } = await (await page.cdp()).send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'installable');
+    }
   });
 }
 
