@@ -260,7 +260,7 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.ok(runs >= 1 && runs <= 5, `${runs} runs for 201 positions`);
     });
 
-    test('touch: tap a planet, drag a slider', { skip: !engine.touch && 'no touch input through this driver' }, async () => {
+    test('touch: tap a planet, drag a slider', { skip: !engine.touch && 'this driver sends no touch events' }, async () => {
       await page.tap(...(await page.evaluate(() => {
         const r = document.getElementById('RadioButton3Box').getBoundingClientRect();
         return [r.left + 6, r.top + r.height / 2];

@@ -39,10 +39,12 @@ const Viewport = { width: 1040, height: 740 };
 //   throttle        the processor can be slowed (DevTools protocol)
 export const Engines = [
   { name: 'chromium', clipboardImage: 'read', touch: true, requests: true, download: true, throttle: true },
-  // Headless Firefox writes pictures to no clipboard and reads none back.
+  // Firefox accepts the picture, but headless it keeps none to read back.
   { name: 'firefox', clipboardImage: 'written', touch: true, requests: true, download: false, throttle: false },
-  // WebKitWebDriver on Linux sends no touch events and sees no requests;
-  // clipboard.read() would wait for a paste tap.
+  // WebKit accepts the picture, but its clipboard.read() would wait for a
+  // paste tap; WebKitWebDriver on Linux turns touch input into mouse events
+  // (WebKitGTK has no touch events without a touch screen) and sees no
+  // requests.
   { name: 'webkit', clipboardImage: 'written', touch: false, requests: false, download: false, throttle: false },
 ].filter((engine) => !process.env.SW_ENGINES || process.env.SW_ENGINES.split(',').includes(engine.name));
 
