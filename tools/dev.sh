@@ -15,8 +15,8 @@
 #   tools/dev.sh web           build the browser edition with emscripten:
 #                              build/web/sternwippe.html (one self-contained
 #                              file) and build/web/site/ (installable web app)
-#   tools/dev.sh test-web      the browser edition and its tests in headless
-#                              Chromium (part of "test")
+#   tools/dev.sh test-web      the browser edition and its tests in Chromium,
+#                              Firefox and WebKit (part of "test")
 #   tools/dev.sh fuzz [SECONDS]  the fuzz target of the program's events (clang,
 #                              libFuzzer, sanitizers), 60 s or SECONDS (part of
 #                              "test" with 60 s)
@@ -37,9 +37,11 @@ arm64_packages=(g++-aarch64-linux-gnu qemu-user-static
                 libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 googletest)
 # The browser edition: Debian's emscripten (its libraries come prebuilt) and,
-# for its tests, Debian's Chromium driven by playwright-core from npm.
+# for its tests, Debian's browsers in three engines: Chromium (driven by
+# playwright-core from npm), Firefox ESR (WebDriver BiDi, puppeteer-core from
+# npm) and WebKitGTK's MiniBrowser (WebKitWebDriver) on a private Xvfb.
 web_packages=(cmake ninja-build emscripten)
-web_test_packages=(emscripten chromium)
+web_test_packages=(emscripten chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth)
 # The fuzz target: Debian's clang 14 with its libFuzzer and sanitizer runtimes.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 case "${1:-run}" in
@@ -145,10 +147,12 @@ build_web() {
 }
 
 test_web() {
-  # The page in headless Chromium against the desktop program's values,
-  # printed by print_web_reference (dev preset).
+  # The page in Chromium, Firefox and WebKit against the desktop program's
+  # values, printed by print_web_reference (dev preset). The npm packages
+  # bring no browser of their own.
   build_web
-  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+    npm ci --no-audit --no-fund --loglevel=error)
   [ -f build/dev/build.ninja ] || cmake --preset dev
   cmake --build --preset dev -j "$jobs" --target print_web_reference
   SW_WEB_REFERENCE_PROGRAM="$PWD/build/dev/tests/web/print_web_reference" node --test --test-timeout=600000 web/test/

@@ -1,33 +1,55 @@
-// Benchmark: the recompute at the slowest setting (a 120-day period) in
+// Benchmark: slider events at the slowest setting (Kepler 5b at a 120-day
+// period, 31,104 samples) in every browser engine, and the recompute in
 // Chromium against the native software back end, in one run.
 //
-//   node web/bench/recompute.mjs [--runs 20] [--native build/dev/bench/bench_model]
+//   node web/bench/recompute.mjs [--runs 21] [--engines chromium,firefox,webkit,chromium-x4]
+//                                [--native build/dev/bench/bench_model]
 //                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
 //
-// Chromium: the compiled core runs on a page's main thread; the CPU time of
-// that thread comes from the DevTools protocol (Performance.getMetrics,
-// ThreadTime; TaskDuration beside it) around N slider events at
-// ScrollBar3 = 120000 on Kepler 5b.
-// An event is the whole pipeline (model step, readouts, overlay bitmap).
-// The page's own round trip (event to the worker, state
-// back and shown) is measured on the real page as well.
-// Native: Google Benchmark's ModelStep/software_extended/Period120dCircular.
+// Slider events on the real page: each of the five sliders moves by one
+// step and back, the sliders taking turns, --runs events each; the time of
+// an event is the wall time from the input event until the page has shown
+// the state the core sent back (sternwippe.whenIdle()), median per slider.
+// "chromium-x4" is Chromium with the page's processor throttled four times
+// (DevTools Emulation.setCPUThrottlingRate), a stand-in for a school
+// Chromebook; Chromium throttles the page's main thread, not its Web Worker,
+// so the core's part is measured throttled on its own as well (the core on
+// the page's main thread, one slider event each), and the bench estimates
+// the page with its worker throttled too: the throttled page less its
+// worker's core time plus the throttled core's time.
+//
+// Chromium's CPU time: the compiled core runs on a page's main thread; the
+// CPU time of that thread comes from the DevTools protocol
+// (Performance.getMetrics, ThreadTime; TaskDuration beside it) around N
+// ScrollBar1 events. An event is the whole pipeline (model step, readouts,
+// overlay bitmap). Native: Google Benchmark's
+// ModelStep/software_extended/Period120dCircular.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Launch, Open, root } from '../tools/browser.mjs';
+import { Engines, Launch, Open, root } from '../tools/browser.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
   const k = args.indexOf(name);
   return k >= 0 ? args[k + 1] : fallback;
 };
-const runs = Number(option('--runs', '20'));
+const runs = Number(option('--runs', '21'));
+const engineNames = option('--engines', 'chromium,firefox,webkit,chromium-x4').split(',');
 const native = option('--native', path.join(root, 'build', 'dev', 'bench', 'bench_model'));
 const corePath = option('--core', path.join(root, 'build', 'web', 'wasm', 'sternwippe_core.js'));
 const pagePath = option('--page', path.join(root, 'build', 'web', 'sternwippe.html'));
+const Throttle = 4;
+
+// The sliders: number, quantity, and the two positions an event moves
+// between (the start of the setting and one step from it).
+const Sliders = [[1, 'e', 0, 1], [2, 'ω', 0, 1], [3, 'T', 120000, 119999], [4, 'm', 1000, 1001],
+  [5, 'Offset', 0, 200]];
+const Period = 3; // the slider every event is compared with
+
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
 function Native() {
   if (!fs.existsSync(native)) return null;
@@ -37,13 +59,58 @@ function Native() {
   return Object.fromEntries(out.benchmarks.map((b) => [b.name, ms(b)]));
 }
 
-async function Chromium() {
+// Slider events on the real page; per slider the medians of the whole event
+// and of the core's part in the worker (ms).
+async function PageEvents(engineName) {
+  const throttled = engineName.endsWith(`-x${Throttle}`);
+  const engine = Engines.find((e) => e.name === engineName.replace(/-x\d+$/, '')) ||
+    { name: engineName.replace(/-x\d+$/, '') };
+  const browser = await Launch(engine);
+  try {
+    const page = await Open(browser, pathToFileURL(pagePath).href);
+    if (throttled) await (await page.cdp()).send('Emulation.setCPUThrottlingRate', { rate: Throttle });
+    const times = await page.evaluate(async ({ sliders, n }) => {
+      const s = window.sternwippe;
+      document.getElementById('Button12').click();
+      document.getElementById('RadioButton1').click();
+      const period = document.getElementById('ScrollBar3');
+      period.value = '120000';
+      period.dispatchEvent(new Event('input'));
+      await s.whenIdle();
+      const total = sliders.map(() => []);
+      const core = sliders.map(() => []);
+      // Three rounds to warm up, then n measured ones.
+      for (let k = -3; k < n; ++k) {
+        for (const [j, [i, , a, b]] of sliders.entries()) {
+          const slider = document.getElementById(`ScrollBar${i}`);
+          const start = performance.now();
+          slider.value = String(k % 2 ? a : b);
+          slider.dispatchEvent(new Event('input'));
+          await s.whenIdle();
+          if (k < 0) continue;
+          total[j].push(performance.now() - start);
+          core[j].push(s.timing().compute);
+        }
+      }
+      return { total, core, period: document.getElementById('Edit3').value };
+    }, { sliders: Sliders, n: runs });
+    if (!/^11\d,\d{3}$|^120,000$/.test(times.period)) throw new Error(`period ${times.period}, not 120 days`);
+    return { total: times.total.map(median), core: times.core.map(median) };
+  } finally {
+    await browser.close();
+  }
+}
+
+// The compiled core on a Chromium page's main thread: the CPU time of
+// ScrollBar1 events, and each slider's event timed alone, at full speed and
+// throttled.
+async function ChromiumCore() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sternwippe-bench-'));
   const benchPage = path.join(dir, 'bench.html');
   fs.writeFileSync(benchPage, `<!DOCTYPE html><meta charset="utf-8"><script>${fs.readFileSync(corePath, 'utf8')}</script>`);
-  const browser = await Launch();
+  const browser = await Launch(Engines.find((e) => e.name === 'chromium') || { name: 'chromium' });
   try {
-    const page = browser.context.pages()[0] || await browser.context.newPage();
+    const page = await browser.newPage();
     await page.goto(pathToFileURL(benchPage).href);
     await page.evaluate(async () => {
       const core = await SternwippeCore();
@@ -57,8 +124,24 @@ async function Chromium() {
         await new Promise((resolve) => setTimeout(resolve, 100));
       }
       window.bench = (n) => core._sw_bench_recompute(handle, n);
+      // One slider event as the worker carries it out (without packing),
+      // the sliders taking turns after two rounds to warm up.
+      window.sliderEvents = (sliders, n) => {
+        const lists = sliders.map(() => []);
+        for (let k = -2; k < n; ++k) {
+          for (const [j, [i, , a, b]] of sliders.entries()) {
+            const start = performance.now();
+            core._sw_slider(handle, i, k % 2 ? a : b);
+            if (core._sw_pending(handle)) core._sw_finish(handle);
+            core._sw_view(handle);
+            if (k >= 0) lists[j].push(performance.now() - start);
+          }
+        }
+        for (const [i, , a] of sliders) core._sw_slider(handle, i, a);
+        return lists.map((list) => list.sort((x, y) => x - y)[Math.floor(n / 2)]);
+      };
     });
-    const session = await browser.context.newCDPSession(page);
+    const session = await page.cdp();
     await session.send('Performance.enable');
     // ThreadTime: CPU time of the page's main thread; TaskDuration: the wall
     // time of its tasks (longer when other programs share the processor).
@@ -74,47 +157,59 @@ async function Chromium() {
     // bench() runs n + 1 pipelines (it puts the slider back at the end).
     const perEvent = ((after.ThreadTime - before.ThreadTime) * 1000) / (runs + 1);
     const taskPerEvent = ((after.TaskDuration - before.TaskDuration) * 1000) / (runs + 1);
-
-    // The real page: one slider event through the worker, shown.
-    const { page: real } = await Open(browser.context, pathToFileURL(pagePath).href);
-    const roundTrip = await real.evaluate(async (n) => {
-      const s = window.sternwippe;
-      document.getElementById('Button12').click();
-      document.getElementById('RadioButton1').click();
-      const slider3 = document.getElementById('ScrollBar3');
-      slider3.value = '120000';
-      slider3.dispatchEvent(new Event('input'));
-      await s.whenIdle();
-      const slider1 = document.getElementById('ScrollBar1');
-      const parts = { total: [], compute: [], pack: [], show: [] };
-      for (let k = 0; k < n; ++k) {
-        const start = performance.now();
-        slider1.value = String(k % 2 ? 0 : 1);
-        slider1.dispatchEvent(new Event('input'));
-        await s.whenIdle();
-        parts.total.push(performance.now() - start);
-        for (const key of ['compute', 'pack', 'show']) parts[key].push(s.timing()[key]);
-      }
-      const median = (list) => list.sort((a, b) => a - b)[Math.floor(list.length / 2)];
-      return Object.fromEntries(Object.entries(parts).map(([key, list]) => [key, median(list)]));
-    }, Math.min(runs, 10));
-    return { perEvent, taskPerEvent, wallPerEvent: wall / (runs + 1), roundTrip };
+    const sliders = await page.evaluate(({ sliders: list, n }) => window.sliderEvents(list, n), { sliders: Sliders, n: runs });
+    await session.send('Emulation.setCPUThrottlingRate', { rate: Throttle });
+    const throttled = await page.evaluate(({ sliders: list, n }) => window.sliderEvents(list, n), { sliders: Sliders, n: runs });
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    return { perEvent, taskPerEvent, wallPerEvent: wall / (runs + 1), sliders, throttled };
   } finally {
     await browser.close();
     fs.rmSync(dir, { recursive: true, force: true });
   }
 }
 
-const chromium = await Chromium();
+const pad = (text, width) => String(text).padEnd(width);
+function Table(title, rows) {
+  console.log(title);
+  const head = Sliders.map(([i, name]) => `ScrollBar${i} (${name})`);
+  console.log(`  ${pad('engine', 26)}${head.map((h) => pad(h, 22)).join('')}`);
+  for (const [name, values] of rows) {
+    const p = values[Period - 1];
+    const cells = values.map((v) => pad(`${v.toFixed(1)} ms  ${(v / p).toFixed(2)}`, 22));
+    console.log(`  ${pad(name, 26)}${cells.join('')}`);
+  }
+}
+
+const label = (name) => (name.endsWith(`-x${Throttle}`) ? `${name.replace(/-x\d+$/, '')}, CPU / ${Throttle}` : name);
+const pageRows = [];
+const coreRows = [];
+for (const name of engineNames) {
+  const result = await PageEvents(name);
+  pageRows.push([label(name), result.total]);
+  coreRows.push([label(name), result.core]);
+}
+const chromium = await ChromiumCore();
 const nativeTimes = Native();
 const soft = nativeTimes && nativeTimes['ModelStep/software_extended/Period120dCircular'];
 const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircular'];
-console.log(`Recompute at a 120-day period, ${runs} slider events`);
-console.log('  Chromium, whole pipeline (model step, readouts, overlay): ' +
+
+console.log(`Slider events at a 120-day period (Kepler 5b, 31,104 samples), ${runs} events per slider, medians;`);
+console.log('each cell: ms per event, and the ratio to the period slider\'s event (ScrollBar3) in that engine');
+// Chromium throttles the page's main thread only: for a processor that is
+// slower in every thread, the worker's core is taken as the throttled core
+// on the main thread.
+const throttledRow = pageRows.findIndex(([name]) => name === label(`chromium-x${Throttle}`));
+if (throttledRow >= 0) {
+  const [, total] = pageRows[throttledRow];
+  pageRows.splice(throttledRow + 1, 0, [`  and its worker (est.)`,
+    total.map((v, j) => v - coreRows[throttledRow][1][j] + chromium.throttled[j])]);
+}
+Table('The page: from the input event until the page shows the result', pageRows);
+Table('Of that, the core in the Web Worker (events carried out, curve and readouts ready)', coreRows);
+Table('The core on a Chromium page\'s main thread', [['chromium', chromium.sliders],
+  [`chromium, CPU / ${Throttle}`, chromium.throttled]]);
+console.log(`Chromium, whole pipeline (model step, readouts, overlay), ${runs} ScrollBar1 events: ` +
   `${chromium.perEvent.toFixed(1)} ms CPU per event (task ${chromium.taskPerEvent.toFixed(1)} ms, wall ${chromium.wallPerEvent.toFixed(1)} ms)`);
-const trip = chromium.roundTrip;
-console.log(`  Chromium page, event to the worker and shown: ${trip.total.toFixed(1)} ms (median; the core ` +
-  `${trip.compute.toFixed(1)}, packing ${trip.pack.toFixed(1)}, showing ${trip.show.toFixed(1)})`);
 if (soft) console.log(`  native model step, software back end: ${soft.toFixed(2)} ms  (Chromium / native ${(chromium.perEvent / soft).toFixed(1)} x)`);
 if (x87) console.log(`  native model step, x87 back end: ${x87.toFixed(2)} ms`);
 console.log(`  goal: at most 16 ms per slider event: ${chromium.perEvent <= 16 ? 'met' : 'not met'}`);

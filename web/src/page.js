@@ -209,6 +209,7 @@
   const posted = [];
   function Post(ev) {
     if (view && view.Closed) return;
+    if (ev.t === 'slider') SpeakSlider(ev.i);
     posted.push(JSON.stringify(ev));
     if (posted.length > 64) posted.shift();
     const last = queue[queue.length - 1];
@@ -374,7 +375,35 @@
     }
     if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
     document.getElementById('Closed').hidden = !v.Closed;
+    for (let i = 1; i <= 5; ++i) SpeakSlider(i);
   }
+
+  // --- spoken values ------------------------------------------------------
+  // Each slider's value as screen readers say it: the text its readout
+  // shows (German decimal comma) with the quantity's unit, worked out from
+  // the position as the core does, so it is right while a move is still on
+  // its way to the core. The offset slider has no readout: its time on the
+  // diagram's axis in days (a position is 1 s, or 10 s for the entries
+  // with the longest diagrams: HD 80606, Corot-9b and HD 85512 b).
+  const OffsetSeconds = { 8: 10, 9: 10, 12: 10 };
+  const Decimal = (value, digits) => value.toFixed(digits).replace('.', ',').replace(/^-(?=0,0*$)/, '');
+  function SpokenValue(i, position) {
+    switch (i) {
+      case 1: return Decimal(position / 1000, 3);
+      case 2: return `${Decimal(position / 10, 1)} Grad`;
+      case 3: return `${Decimal(position / 1000, 3)} Tage`;
+      case 4: return `${Decimal(position / 1000, 3)} ${/Erdmassen/.test(byId('Label4').textContent) ? 'Erdmassen' : 'Jupitermassen'}`;
+      default: {
+        const seconds = position * ((view && OffsetSeconds[view.CheckedRadio]) || 1);
+        return `${Decimal(seconds / 86400, 3)} Tage`;
+      }
+    }
+  }
+  function SpeakSlider(i) {
+    const slider = byId(`ScrollBar${i}`);
+    slider.setAttribute('aria-valuetext', SpokenValue(i, Number(slider.value)));
+  }
+  for (let i = 1; i <= 5; ++i) SpeakSlider(i);
 
   // --- events -------------------------------------------------------------
   // The thumb's travel in layout pixels: the trough between the arrow

@@ -67,7 +67,8 @@ const script = (site) => Guarded('page', [
 const siteHead = [
   '<link rel="manifest" href="manifest.webmanifest">',
   '<link rel="icon" type="image/png" sizes="32x32" href="icons/32x32.png">',
-  '<link rel="apple-touch-icon" href="icons/256x256.png">',
+  // iOS rounds the corners itself and shows transparent ones black.
+  '<link rel="apple-touch-icon" href="icons/maskable-192x192.png">',
   '<meta name="mobile-web-app-capable" content="yes">',
   '<meta name="apple-mobile-web-app-capable" content="yes">',
 ].join('\n');
@@ -100,24 +101,33 @@ fs.rmSync(site, { recursive: true, force: true });
 fs.mkdirSync(path.join(site, 'icons'), { recursive: true });
 const index = Page(true);
 fs.writeFileSync(path.join(site, 'index.html'), index);
-const iconDir = path.join(root, 'packaging', 'icons', 'png');
+const iconDir = path.join(root, 'packaging', 'icons');
 const icons = [];
+const Icon = (file, size, name, purpose) => {
+  if (!fs.existsSync(file)) throw new Error(`icon ${file} missing (packaging/icons/make_pngs.sh)`);
+  fs.copyFileSync(file, path.join(site, 'icons', name));
+  icons.push({ src: `icons/${name}`, sizes: size, type: 'image/png', purpose });
+};
 for (const size of ['32x32', '48x48', '64x64', '128x128', '256x256']) {
-  const file = path.join(iconDir, size, 'de.sternwippe.Sternwippe.png');
-  if (fs.existsSync(file)) {
-    fs.copyFileSync(file, path.join(site, 'icons', `${size}.png`));
-    icons.push({ src: `icons/${size}.png`, sizes: size, type: 'image/png', purpose: 'any' });
-  }
+  Icon(path.join(iconDir, 'png', size, 'de.sternwippe.Sternwippe.png'), size, `${size}.png`, 'any');
 }
+// The sizes an installed web app asks for, and the icon for masks of any
+// shape (the picture inside the middle 80 %, the sky to the edges).
+for (const size of ['192x192', '512x512']) {
+  Icon(path.join(iconDir, 'web', `${size}.png`), size, `${size}.png`, 'any');
+  Icon(path.join(iconDir, 'web', `maskable-${size}.png`), size, `maskable-${size}.png`, 'maskable');
+}
+// Standalone, in either orientation; the id keeps the app the same one when
+// its start page moves.
 const manifest = {
+  id: 'de.sternwippe.Sternwippe',
   name: 'Sternwippe',
   short_name: 'Sternwippe',
   description: 'Die Radialgeschwindigkeitsmethode zum Anfassen: eine Keplerkurve an gemessene Radialgeschwindigkeiten anpassen',
   lang: 'de',
   start_url: './index.html',
   scope: './',
-  display: 'fullscreen',
-  orientation: 'landscape',
+  display: 'standalone',
   background_color: '#595959',
   theme_color: '#595959',
   icons,
