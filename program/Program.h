@@ -48,6 +48,7 @@
 #include "numeric/Backend.h"
 #include "program/MeasurementGrid.h"
 #include "program/ProgramView.h"
+#include "program/WindowEvents.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,12 +76,17 @@ public:
     Program& operator=(const Program&) = delete;
 
     // --- events ---------------------------------------------------------
-    // Slider i = 1 .. 5 to position p (clamped into its range).
+    // The slider to a position (clamped into its range).
+    void Move(Parameter slider, int32_t position);
+    // A command button pressed.
+    void Press(Command command);
+    // Slider i = 1 .. 5 (ScrollBar1 .. ScrollBar5) to position p.
     void SetSlider(int32_t slider, int32_t position);
     // Radio button n = 1 .. 13 or 15 (5 is "keine Daten"); other numbers do
     // nothing.
     void ClickRadio(int32_t radio);
-    // Button n = 1 .. 12 (see above); other numbers do nothing.
+    // Button n = 1 .. 12 (Button1 .. Button12, see above); other numbers do
+    // nothing.
     void ClickButton(int32_t button);
 
     // Set after a pipeline run with repaint first until DrawCurveOverlay().

@@ -13,9 +13,9 @@
 #      read back with xclip, carry the locale's decimal separator and the
 #      values of the suggestion;
 #   5. "Ende" ends the program with exit status 0.
-# Clicks are at the centres of the controls, computed from the fixed layout
+# Clicks are at the centres of the controls, from the window definition
 # (client coordinates of the window, which opens maximised without scroll
-# bars on this screen).
+# bars on this screen; SW_CONTROL_POINT names the control_point program).
 #
 # usage: clipboard_export.sh PROGRAM EXPORT_CHECK OUT_DIR LOCALE PERIOD AMPLITUDE
 #   LOCALE     the program's LANG and LC_ALL, e.g. C.UTF-8 or de_DE.UTF-8
@@ -52,6 +52,10 @@ echo "ok: client area ${cw}x${ch} at ${cx},${cy} (LANG=$locale)"
 
 # click X Y: a left click at client (X, Y).
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+# point NAME: where to click the control NAME, "X Y" in client coordinates
+# (its centre in the window definition's layout, from control_point).
+# shellcheck disable=SC2086 # the emulator's command line, split into words
+point() { $emulator "$SW_CONTROL_POINT" "$1"; }
 
 # png_size FILE: "W x H" of a PNG file.
 png_size() { file -b "$1" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 x \2/p'; }
@@ -61,21 +65,19 @@ clipboard_png() {
     xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ "$(png_size "$1")" = "$2" ]
 }
 
-# Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
-click $((8 + 448 + 76)) $((8 + 664 + 12))
-# GroupBox3 (752, 176) + "Kepler 5b" (16, 52, 113 x 17).
-click $((752 + 16 + 30)) $((176 + 52 + 8))
-# GroupBox3 + "Vorschlag für Kurvenanpassung" (128, 282, 121 x 33).
-click $((752 + 128 + 60)) $((176 + 282 + 16))
+# "zum Programm", "Kepler 5b", "Vorschlag für Kurvenanpassung".
+click $(point Button12)
+click $(point RadioButton1)
+click $(point Button7)
 
-# GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
-click $((752 + 18 + 51)) $((107 + 29 + 10))
+# "Diagramm" (Zwischenspeicher).
+click $(point Button3)
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
 $emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" ||
     fail "the exported diagram (see $out)"
 
-# GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
-click $((752 + 138 + 51)) $((107 + 29 + 10))
+# "Oberfäche".
+click $(point Button4)
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
 $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" ||
     fail "the exported screen (see $out)"
@@ -93,17 +95,17 @@ readout() {
     done
     printf '%s' "$text"
 }
-# GroupBox1 (8, 512) + Edit3 (632, 26, 65 x 19).
-got_period=$(readout $((8 + 632 + 32)) $((512 + 26 + 9)) "")
+# shellcheck disable=SC2046 # "X Y", two words
+got_period=$(readout $(point Edit3) "")
 [ "$got_period" = "$period" ] || fail "Edit3 reads '$got_period', expected '$period'"
 echo "ok: Edit3 reads '$got_period'"
-# GroupBox2 (752, 512) + Edit5 (88, 160, 73 x 19).
-got_amplitude=$(readout $((752 + 88 + 36)) $((512 + 160 + 9)) "$got_period")
+# shellcheck disable=SC2046 # "X Y", two words
+got_amplitude=$(readout $(point Edit5) "$got_period")
 [ "$got_amplitude" = "$amplitude" ] || fail "Edit5 reads '$got_amplitude', expected '$amplitude'"
 echo "ok: Edit5 reads '$got_amplitude'"
 
-# GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
-click $((752 + 168 + 36)) $((8 + 64 + 12))
+# "Ende".
+click $(point Button2)
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for "the program to end after 'Ende'" ended
 status=0

@@ -50,33 +50,36 @@ echo "ok: client area ${cw}x${ch} at ${cx},${cy} at scale $scale"
 
 # click X Y: a left click at (X, Y) of the layout, in the program's pixels.
 click() { xdotool mousemove --window "$wid" "$(px "$1")" "$(px "$2")" click 1; }
+# point NAME: where to click the control NAME, "X Y" in layout pixels (its
+# centre in the window definition, from control_point; SW_CONTROL_POINT
+# names that program).
+# shellcheck disable=SC2086 # the emulator's command line, split into words
+point() { $emulator "$SW_CONTROL_POINT" "$1"; }
 
 png_size() { file -b "$1" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 x \2/p'; }
 clipboard_png() {
     xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ "$(png_size "$1")" = "$2" ]
 }
 
-# Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
-click $((8 + 448 + 76)) $((8 + 664 + 12))
-# GroupBox3 (752, 176) + "Kepler 5b" (16, 52, 113 x 17).
-click $((752 + 16 + 30)) $((176 + 52 + 8))
-# GroupBox3 + "Vorschlag für Kurvenanpassung" (128, 282, 121 x 33).
-click $((752 + 128 + 60)) $((176 + 282 + 16))
+# "zum Programm", "Kepler 5b", "Vorschlag für Kurvenanpassung".
+click $(point Button12)
+click $(point RadioButton1)
+click $(point Button7)
 
-# GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
-click $((752 + 18 + 51)) $((107 + 29 + 10))
+# "Diagramm" (Zwischenspeicher).
+click $(point Button3)
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
 $emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" "$scale" ||
     fail "the exported diagram (see $out)"
 
-# GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
-click $((752 + 138 + 51)) $((107 + 29 + 10))
+# "Oberfäche".
+click $(point Button4)
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
 $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" "$scale" ||
     fail "the exported screen (see $out)"
 
-# GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
-click $((752 + 168 + 36)) $((8 + 64 + 12))
+# "Ende".
+click $(point Button2)
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for "the program to end after 'Ende'" ended
 status=0

@@ -76,14 +76,22 @@ pixel_is "$out/start.png" $((cx + 1020)) $((cy + 300)) "65 65 65" ||
     fail "the info panel does not cover client (1020, 300): $(pixel "$out/start.png" $((cx + 1020)) $((cy + 300)))"
 echo "ok: start screen saved to $out/start.png"
 
-# "zum Programm" (client 448 + 8 .. 601 + 8, 664 + 8 .. 689 + 8).
-xdotool mousemove --window "$wid" 532 684 click 1
+# point NAME: where to click the control NAME, "X Y" in client coordinates
+# (its centre in the window definition, from control_point; SW_CONTROL_POINT
+# names that program).
+# shellcheck disable=SC2086 # the emulator's command line, split into words
+point() { $emulator "$SW_CONTROL_POINT" "$1"; }
+# click X Y: a left click at client (X, Y).
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+# "zum Programm".
+click $(point Button12)
 wait_for "the info panel to close" \
     pixel_is "$out/program.png" $((cx + 1020)) $((cy + 300)) "89 89 89"
 echo "ok: program screen saved to $out/program.png"
 
-# 5. "Ende" (GroupBox4 at 752, 8; the button at 168, 64 in it).
-xdotool mousemove --window "$wid" $((752 + 168 + 36)) $((8 + 64 + 12)) click 1
+# 5. "Ende".
+click $(point Button2)
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 wait_for "the program to end after 'Ende'" ended
 status=0

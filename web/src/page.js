@@ -3,7 +3,7 @@
 // core sends back. Slider moves coalesce: while the core works, only the
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
-/* global Layout, TabOrder, SliderRanges, Colours, CssFont, StageWidth, StageHeight,
+/* global Layout, TabOrder, SliderRanges, Commands, GridColumnWidths, Colours, CssFont, StageWidth, StageHeight,
    PaintSurface, DiagramExport, SW_PICTURES, SW_SITE */
 'use strict';
 
@@ -130,7 +130,7 @@
         el.setAttribute('aria-label', item.label);
         ApplyFont(el, item.font);
         const columns = document.createElement('colgroup');
-        for (const width of [40, 89, 184, 105]) {
+        for (const width of GridColumnWidths) {
           const col = document.createElement('col');
           col.style.width = `${width}px`;
           columns.append(col);
@@ -216,6 +216,9 @@
     else queue.push(ev);
     if (received) Pump();
   }
+
+  // The sliders by their number in the view (0 .. 4).
+  const sliders = Layout.filter((item) => item.kind === 'slider');
 
   function SliderPending(i) {
     const has = (list) => list.some((ev) => ev.t === 'slider' && ev.i === i);
@@ -341,10 +344,11 @@
       if (edit.value !== text) edit.value = text;
     });
     byId('Edit8').value = v.Edit8;
-    for (let i = 1; i <= 5; ++i) {
-      const slider = byId(`ScrollBar${i}`);
-      if (!SliderPending(i) && !dragging.has(i) && slider.value !== String(v.Sliders[i - 1])) {
-        slider.value = String(v.Sliders[i - 1]);
+    for (const item of sliders) {
+      const i = item.slider;
+      const slider = byId(item.id);
+      if (!SliderPending(i) && !dragging.has(i) && slider.value !== String(v.Sliders[i])) {
+        slider.value = String(v.Sliders[i]);
       }
     }
     const label4 = byId('Label4');
@@ -406,8 +410,9 @@
     if (x >= thumbLeft + Thumb) return StepTo(slider, i, value + page), true;
     return false;
   }
-  for (let i = 1; i <= 5; ++i) {
-    const slider = byId(`ScrollBar${i}`);
+  for (const item of sliders) {
+    const i = item.slider;
+    const slider = byId(item.id);
     slider.addEventListener('input', () => Post({ t: 'slider', i, p: Number(slider.value) }));
     slider.addEventListener('mousedown', (e) => {
       if (e.button === 0 && PressSlider(slider, i, e.clientX)) {
@@ -450,12 +455,13 @@
   for (const item of Layout) {
     if (item.kind === 'radio') {
       byId(item.id).addEventListener('change', () => Post({ t: 'radio', n: item.n }));
-    } else if (item.kind === 'button' && item.n !== 3 && item.n !== 4) {
+    } else if (item.kind === 'button' && item.command !== Commands.CopyDiagram &&
+      item.command !== Commands.CopySurface) {
       // Only a click the control allows goes to the core: a button shown
       // and enabled.
       const button = byId(item.id);
       button.addEventListener('click', () => {
-        if (!button.disabled && Shown(button)) Post({ t: 'button', n: item.n });
+        if (!button.disabled && Shown(button)) Post({ t: 'button', c: item.command });
       });
     }
   }
@@ -497,8 +503,9 @@
     done.finally(() => pendingExports.delete(done));
   }
   const pendingExports = new Set();
-  byId('Button3').addEventListener('click', () => Export('diagram'));
-  byId('Button4').addEventListener('click', () => Export('surface'));
+  const ButtonOf = (command) => byId(Layout.find((item) => item.command === command).id);
+  ButtonOf(Commands.CopyDiagram).addEventListener('click', () => Export('diagram'));
+  ButtonOf(Commands.CopySurface).addEventListener('click', () => Export('surface'));
 
   // --- for tests and scripts ----------------------------------------------
   window.sternwippe = {
