@@ -7,6 +7,7 @@
 #include "diagram/DiagramColours.h"
 #include "diagram/MeasurementPlot.h"
 #include "diagram/MeasurementTableFormat.h"
+#include "diagram/OpaqueText.h"
 #include "model/DiagramFrame.h"
 #include "model/OrbitModel.h"
 #include "program/WindowDefinition.h"
@@ -40,6 +41,16 @@ int32_t RadioNumberOf(const PlanetProfile& entry)
         std::from_chars(selector.data() + prefix.size(), selector.data() + selector.size(), number);
     }
     return number;
+}
+
+// The text without leading and trailing blanks.
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string DecimalText(int32_t value)
@@ -102,6 +113,15 @@ const PlanetProfile& Program::EntryOfRadio(int32_t radio)
         }
     }
     return Entry(NoDataEntry);
+}
+
+PixelImage Program::ExportCaption()
+{
+    const std::string caption = "Rv (m/s) ";
+    const TextBoxSize size = OpaqueTextSize(caption, TextFace::ExportCaption);
+    PixelImage box(size.Width, size.Height, DiagramColours::Background);
+    DrawOpaqueText(box, caption, 0, 0, TextFace::ExportCaption);
+    return box;
 }
 
 const PlanetProfile& Program::SelectedEntry() const
@@ -241,8 +261,11 @@ void Program::SelectEntry(const PlanetProfile& entry)
     // The model constants.
     model_->SelectEntry(entry);
     measurements_.Count = entry.PointCount;
-    // The title.
+    // The title, and the diagram's description after it.
     view_.Label9Caption = entry.Title;
+    const std::string_view title = Trimmed(view_.Label9Caption);
+    view_.DiagramDescription =
+        title.empty() ? std::string("keine Daten") : "Messwerte von " + std::string(title);
     // The clean diagram; a new picture also removes the curve.
     picture_.DrawPicture(0, 0, backgroundBitmap_);
     ++view_.PictureVersion;

@@ -106,6 +106,18 @@ public:
     const PixelImage& OverlayBitmap() const;
     // The clean diagram (BackgroundBitmap, 740 x 500); null after "Ende".
     const PixelImage& BackgroundBitmap() const { return backgroundBitmap_; }
+    // The diagram export ("Diagramm" in the clipboard group): the diagram as
+    // shown from PaintBox1's corner on (its column ExportLeft, row 0),
+    // ExportWidth x ExportHeight pixels, with ExportCaption() on its opaque
+    // box at (ExportCaptionLeft, ExportCaptionTop).
+    static constexpr int32_t ExportLeft = 40;
+    static constexpr int32_t ExportWidth = 700;
+    static constexpr int32_t ExportHeight = 500;
+    static constexpr int32_t ExportCaptionLeft = 4;
+    static constexpr int32_t ExportCaptionTop = 10;
+    // "Rv (m/s) " on its opaque box in the diagram's background colour, in
+    // the default face, black: the same pixels for every front end.
+    static PixelImage ExportCaption();
     const MeasurementGrid& Table() const { return table_; }
 
     // --- the single instances, read-only ---------------------------------

@@ -29,17 +29,17 @@ constexpr std::size_t IndexOf(Parameter slider)
 // The command buttons.
 enum class Command : int32_t
 {
-    HideCurve,     // "Kurve --> aus": the curve leaves the diagram
-    Quit,          // "Ende": releases the bitmaps; every later event is ignored
-    CopyDiagram,   // "Diagramm" (clipboard): the front end's own export
-    CopySurface,   // "Oberfäche" (clipboard): the front end's own export
-    ShowInfo,      // "Info": shows the info panel
-    ShowData,      // "Daten ": the data panel with the table
-    Suggest,       // "Vorschlag für Kurvenanpassung": the entry's suggested sliders
-    CloseData,     // "X" and "Diagramm": closes the data panel
-    ThinCurve,     // "Kurve --> dünn"
-    BoldCurve,     // "Kurve --> fett"
-    CloseInfo,     // "zum Programm": hides the info panel
+    HideCurve,   // "Kurve --> aus": the curve leaves the diagram
+    Quit,        // "Ende": releases the bitmaps; every later event is ignored
+    CopyDiagram, // "Diagramm" (clipboard): the front end's own export
+    CopySurface, // "Oberfäche" (clipboard): the front end's own export
+    ShowInfo,    // "Info": shows the info panel
+    ShowData,    // "Daten ": the data panel with the table
+    Suggest,     // "Vorschlag für Kurvenanpassung": the entry's suggested sliders
+    CloseData,   // "X" and "Diagramm": closes the data panel
+    ThinCurve,   // "Kurve --> dünn"
+    BoldCurve,   // "Kurve --> fett"
+    CloseInfo,   // "zum Programm": hides the info panel
 };
 
 inline constexpr int32_t CommandCount = 11;

@@ -224,9 +224,7 @@ void TForm1::UpdateMassNames()
 
 void TForm1::DescribeDiagram()
 {
-    const QString title = Label9->text().trimmed();
-    const QString description =
-        title.isEmpty() ? QStringLiteral("keine Daten") : QStringLiteral("Messwerte von ") + title;
+    const QString description = QString::fromStdString(program_->View().DiagramDescription);
     Image1->setAccessibleDescription(description);
     PaintBox1->setAccessibleDescription(description);
 }
@@ -313,7 +311,7 @@ void TForm1::FormCreate()
     // info panel.
     // The two export bitmaps belong to the exports; they start as the clean
     // diagram picture too.
-    exportBitmap_ = BitmapOf(Image1->Picture(), Image1->width() - 40, Image1->height());
+    exportBitmap_ = BitmapOf(Image1->Picture(), Program::ExportWidth, Program::ExportHeight);
     screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
     screenBitmap_.fill(Qt::white);
 
@@ -335,12 +333,16 @@ void TForm1::FormCreate()
     shown_.TableVersion = ~program_->View().TableVersion;
     shown_.Label4Caption = "\n"; // never a caption: Label4 is written
     shown_.Label9Caption = "\n";
+    shown_.DiagramDescription = "\n";
     ShowState();
 }
 
 void TForm1::ForwardEventOf(const char* name)
 {
-    if (closing_)
+    // After "Ende" every handler returns at once, so events still queued (a
+    // second click, a held key, a pending slider change) meet no released
+    // bitmap.
+    if (program_->View().Closed)
         return;
     const ControlDefinition* control = Form1().Find(name);
     if (!control)
@@ -401,7 +403,7 @@ void TForm1::ForwardCommand(Command command)
     // the curve goes over it. Whatever else was waiting runs now, to its end;
     // if that was "Ende", the bitmaps are gone and nothing is drawn.
     QCoreApplication::processEvents();
-    if (closing_)
+    if (program_->View().Closed)
         return;
     program_->DrawCurveOverlay();
     ShowState();
@@ -409,10 +411,8 @@ void TForm1::ForwardCommand(Command command)
 
 void TForm1::Quit()
 {
-    // "Ende": release the bitmaps, then close. Events still queued (a second
-    // click, a held key, a pending slider change) find closing_ set and
-    // return before they reach a bitmap.
-    closing_ = true;
+    // "Ende": the paint box lets go of the overlay bitmap, the Program
+    // releases its bitmaps and is closed, then the window closes.
     PaintBox1->Clear();
     program_->Press(Command::Quit);
     overlayView_ = QImage();
@@ -442,10 +442,10 @@ void TForm1::ShowState()
         Label4->setText(QString::fromUtf8(view.Label4Caption));
         UpdateMassNames();
     }
-    if (view.Label9Caption != shown_.Label9Caption) {
+    if (view.Label9Caption != shown_.Label9Caption)
         Label9->setText(QString::fromUtf8(view.Label9Caption));
+    if (view.DiagramDescription != shown_.DiagramDescription)
         DescribeDiagram();
-    }
 
     if (QAbstractButton* radio = PlanetGroup->button(view.CheckedRadio);
         radio && !radio->isChecked())

@@ -196,9 +196,9 @@ private:
     PaintBox* PaintBox1 = nullptr;
     BevelPanel* Panel1 = nullptr;
     BevelPanel* Panel3 = nullptr;
-    AutoSizeLabel* Label4 = nullptr; // the mass caption
+    AutoSizeLabel* Label4 = nullptr;  // the mass caption
     AutoSizeLabel* Label13 = nullptr; // the mass unit it may cover
-    AutoSizeLabel* Label9 = nullptr; // the title
+    AutoSizeLabel* Label9 = nullptr;  // the title
     QLineEdit* Edit8 = nullptr;
     QPushButton* Button6 = nullptr;  // "Daten "
     QPushButton* Button10 = nullptr; // "Diagramm"
@@ -221,10 +221,6 @@ private:
     std::unique_ptr<ClipboardExport> exporter_;
     QImage exportBitmap_;
     QImage screenBitmap_;
-
-    // Set by "Ende": every handler returns at once from then on, so events
-    // still queued meet no released bitmap.
-    bool closing_ = false;
 };
 
 } // namespace sw

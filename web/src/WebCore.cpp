@@ -22,7 +22,6 @@
 //                                build)
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
 #include "assets/AssetData.h"
-#include "diagram/OpaqueText.h"
 #include "program/LayoutScript.h"
 #include "program/Program.h"
 #include "program/WindowDefinition.h"
@@ -212,13 +211,12 @@ const sw::Rgb* sw_overlay_words(Core* core)
     return image.IsNull() ? nullptr : image.Bits();
 }
 
-// The diagram export's caption "Rv (m/s) " on its opaque box, as the
-// desktop program draws it: RGBA bytes; its size through sw_caption_size.
+// The diagram export's caption "Rv (m/s) " on its opaque box
+// (Program::ExportCaption): RGBA bytes; its size through sw_caption_size.
 const uint8_t* sw_caption(Core* core)
 {
-    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
-    sw::PixelImage caption(size.Width, size.Height, sw::MakeRgb(238, 238, 238));
-    sw::DrawOpaqueText(caption, "Rv (m/s) ", 0, 0, sw::TextFace::ExportCaption);
+    const sw::PixelImage caption = sw::Program::ExportCaption();
+    const sw::TextBoxSize size{caption.Width(), caption.Height()};
     const std::size_t count =
         static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height);
     core->rgba.resize(count * 4);
@@ -244,8 +242,8 @@ const char* sw_layout_script()
 // Width * 65536 + height of the caption image.
 int32_t sw_caption_size()
 {
-    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
-    return size.Width * 65536 + size.Height;
+    const sw::PixelImage caption = sw::Program::ExportCaption();
+    return caption.Width() * 65536 + caption.Height();
 }
 
 // n runs of the recompute pipeline at the current settings: ScrollBar1 is

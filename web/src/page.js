@@ -356,10 +356,8 @@
     label4.style.color = Hex(v.Label4Colour);
     ShowLabel4();
     byId('Label9').textContent = v.Label9Caption;
-    const title = v.Label9Caption.trim();
-    const description = title ? `Messwerte von ${title}` : 'keine Daten';
-    byId('Image1').setAttribute('aria-description', description);
-    byId('PaintBox1').setAttribute('aria-description', description);
+    byId('Image1').setAttribute('aria-description', v.DiagramDescription);
+    byId('PaintBox1').setAttribute('aria-description', v.DiagramDescription);
 
     const radio = byId(`RadioButton${v.CheckedRadio}`);
     if (radio && !radio.checked) radio.checked = true;
