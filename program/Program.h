@@ -9,25 +9,27 @@
 //   construction        FormCreate: the bitmaps from the diagram background,
 //                       the selection of "keine Daten", the table headers,
 //                       the info panel shown; no curve yet
-//   SetSlider(i, p)     ScrollBar<i>Change when the clamped position p differs
-//                       from the slider's: ScrollBar5 writes Edit8 first, then
-//                       the recompute pipeline runs (plain)
+//   Move(s, p)          a slider's change when the clamped position p
+//                       differs from the slider's: the time offset writes
+//                       Edit8 first, then the recompute pipeline runs (plain)
 //   ClickRadio(n)       RadioButton<n>Click when n is not the checked one:
 //                       the selection sequence for its entry, no pipeline
-//   ClickButton(n)      Button<n>Click for the buttons that are not exports:
-//                       1 "Kurve --> aus"  the curve leaves PaintBox1
-//                       2 "Ende"           releases the bitmaps, Closed
-//                       5 "Info"           shows the info panel
-//                       6 "Daten "         row count, data panel, button swap
-//                       7 "Vorschlag ..."  the suggestion, one pipeline run
-//                                          per slider that moves
-//                       8 "X", 10 "Diagramm"  closes the data panel (pipeline
-//                                          with repaint first)
-//                       9, 11 "Kurve --> dünn/fett"  LineWidthMode, pipeline
-//                       12 "zum Programm"  hides the info panel (pipeline
-//                                          with repaint first)
-//                       3 and 4 (the clipboard exports) belong to the front
-//                       end and do nothing here.
+//   Press(c)            a command button (see WindowEvents.h):
+//                       HideCurve    the curve leaves PaintBox1
+//                       Quit         "Ende": releases the bitmaps, Closed
+//                       ShowInfo     shows the info panel
+//                       ShowData     row count, data panel, button swap
+//                       Suggest      the suggestion, one pipeline run per
+//                                    slider that moves
+//                       CloseData    "X" or "Diagramm": closes the data panel
+//                                    (pipeline with repaint first)
+//                       ThinCurve, BoldCurve  LineWidthMode, pipeline
+//                       CloseInfo    "zum Programm": hides the info panel
+//                                    (pipeline with repaint first)
+//                       CopyDiagram and CopySurface (the clipboard exports)
+//                       belong to the front end and do nothing here.
+//   SetSlider(i, p), ClickButton(n)  the same by the designer's numbers
+//                       (ScrollBar<i>, Button<n>), for tests and scripts.
 // Like a toolkit's controls, the front end passes on only what the user can
 // do: a click on a button it shows and enables, a radio button it shows. The
 // view says which those are (Button6 enabled, Button10 or Button6, the

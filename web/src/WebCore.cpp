@@ -216,9 +216,8 @@ const sw::Rgb* sw_overlay_words(Core* core)
 const uint8_t* sw_caption(Core* core)
 {
     const sw::PixelImage caption = sw::Program::ExportCaption();
-    const sw::TextBoxSize size{caption.Width(), caption.Height()};
     const std::size_t count =
-        static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height);
+        static_cast<std::size_t>(caption.Width()) * static_cast<std::size_t>(caption.Height());
     core->rgba.resize(count * 4);
     const sw::Rgb* from = caption.Bits();
     uint8_t* to = core->rgba.data();
