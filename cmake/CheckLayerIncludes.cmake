@@ -25,13 +25,15 @@ set(layer_prefixes
   "assets/AssetLibrary.=asset_resources"
   "assets/=asset_data"
   "diagram/=diagram"
+  "program/Window=window"
+  "program/LayoutScript=window"
   "program/=program"
   "ui/=ui"
   "web/src/=web_core")
 
 # The layers each layer may include, its own included (DESIGN.md, "Layers";
 # the browser edition's core is a front end of the plain-C++ layers).
-set(plain numeric catalogue model pixels asset_data diagram program)
+set(plain numeric catalogue model pixels asset_data diagram window program)
 set(may_numeric numeric)
 set(may_catalogue numeric catalogue)
 set(may_model numeric catalogue model)
@@ -40,7 +42,8 @@ set(may_asset_data pixels asset_data)
 set(may_asset_resources asset_resources)
 set(may_text_rendering asset_data pixels text_rendering)
 set(may_diagram numeric catalogue model pixels asset_data diagram)
-set(may_program numeric catalogue model pixels asset_data diagram program)
+set(may_window window)
+set(may_program numeric catalogue model pixels asset_data diagram window program)
 set(may_ui ${plain} asset_resources ui)
 set(may_web_core ${plain} web_core)
 # The layers that may use Qt.

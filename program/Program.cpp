@@ -7,11 +7,13 @@
 #include "diagram/DiagramColours.h"
 #include "diagram/MeasurementPlot.h"
 #include "diagram/MeasurementTableFormat.h"
+#include "diagram/OpaqueText.h"
 #include "model/DiagramFrame.h"
 #include "model/OrbitModel.h"
-#include "program/SliderRange.h"
+#include "program/WindowDefinition.h"
 
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 namespace sw {
@@ -41,6 +43,16 @@ int32_t RadioNumberOf(const PlanetProfile& entry)
     return number;
 }
 
+// The text without leading and trailing blanks.
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string DecimalText(int32_t value)
 {
     char digits[16];
@@ -54,14 +66,14 @@ Program::Program(PixelImage diagramBackground, std::string decimalSeparator)
     : separator_(std::move(decimalSeparator)), model_(std::make_unique<OrbitModel>())
 {
     for (int32_t i = 0; i < SliderCount; ++i) {
-        view_.Sliders[static_cast<std::size_t>(i)] = SliderRanges[static_cast<std::size_t>(i)].Start;
+        view_.Sliders[static_cast<std::size_t>(i)] =
+            SliderRanges[static_cast<std::size_t>(i)].Start;
     }
 
     // Image1's picture; without one the diagram still needs a surface.
-    picture_ = diagramBackground.IsNull()
-                   ? PixelImage(DiagramFrame::Width, DiagramFrame::Height,
-                                DiagramColours::Background)
-                   : std::move(diagramBackground);
+    picture_ = diagramBackground.IsNull() ? PixelImage(DiagramFrame::Width, DiagramFrame::Height,
+                                                       DiagramColours::Background)
+                                          : std::move(diagramBackground);
 
     // FormCreate. 1.-4. The off-screen bitmaps from Image1's picture: the
     // overlay and the clean diagram (the two exports belong to the front end).
@@ -103,6 +115,15 @@ const PlanetProfile& Program::EntryOfRadio(int32_t radio)
     return Entry(NoDataEntry);
 }
 
+PixelImage Program::ExportCaption()
+{
+    const std::string caption = "Rv (m/s) ";
+    const TextBoxSize size = OpaqueTextSize(caption, TextFace::ExportCaption);
+    PixelImage box(size.Width, size.Height, DiagramColours::Background);
+    DrawOpaqueText(box, caption, 0, 0, TextFace::ExportCaption);
+    return box;
+}
+
 const PlanetProfile& Program::SelectedEntry() const
 {
     return *selected_;
@@ -110,17 +131,24 @@ const PlanetProfile& Program::SelectedEntry() const
 
 void Program::SetSlider(int32_t slider, int32_t position)
 {
-    if (view_.Closed || slider < 1 || slider > SliderCount) {
+    if (slider >= 1 && slider <= SliderCount) {
+        Move(static_cast<Parameter>(slider - 1), position);
+    }
+}
+
+void Program::Move(Parameter slider, int32_t position)
+{
+    if (view_.Closed) {
         return;
     }
-    const auto index = static_cast<std::size_t>(slider - 1);
-    const int32_t clamped = SliderRanges[index].Clamp(position);
+    const std::size_t index = IndexOf(slider);
+    const int32_t clamped = RangeOf(slider).Clamp(position);
     // A slider reports only real changes of its position.
     if (clamped == view_.Sliders[index]) {
         return;
     }
     view_.Sliders[index] = clamped;
-    if (slider == 5) {
+    if (slider == Parameter::TimeOffset) {
         view_.Edit8 = DecimalText(clamped);
     }
     RecomputePipeline(Repaint::Plain);
@@ -139,46 +167,58 @@ void Program::ClickRadio(int32_t radio)
 
 void Program::ClickButton(int32_t button)
 {
+    // The designer's button numbers 1 .. 12.
+    static constexpr Command Commands[] = {
+        Command::HideCurve, Command::Quit,      Command::CopyDiagram, Command::CopySurface,
+        Command::ShowInfo,  Command::ShowData,  Command::Suggest,     Command::CloseData,
+        Command::ThinCurve, Command::CloseData, Command::BoldCurve,   Command::CloseInfo};
+    if (button >= 1 && button <= static_cast<int32_t>(std::size(Commands))) {
+        Press(Commands[button - 1]);
+    }
+}
+
+void Program::Press(Command command)
+{
     if (view_.Closed) {
         return;
     }
-    switch (button) {
-    case 1: // "Kurve --> aus": the paint box shows the diagram without the curve.
+    switch (command) {
+    case Command::HideCurve: // the paint box shows the diagram without the curve
         view_.CurveShown = false;
         break;
-    case 2: // "Ende"
+    case Command::Quit:
         Close();
         break;
-    case 5: // "Info": an open data panel stays open beneath the info panel.
+    case Command::ShowInfo: // an open data panel stays open beneath the info panel
         view_.Panel3Visible = true;
         break;
-    case 6: // "Daten ": nothing is recomputed.
+    case Command::ShowData: // nothing is recomputed
         table_.SetRowCount(measurements_.Count + 1);
         ++view_.TableVersion;
         view_.Panel1Visible = true;
         view_.Button6Visible = false;
         view_.Button10Visible = true;
         break;
-    case 7: // "Vorschlag für Kurvenanpassung"
+    case Command::Suggest:
         ApplySuggestion();
         break;
-    case 8:  // "X"
-    case 10: // "Diagramm"
+    case Command::CloseData:
         ClosePanel1();
         break;
-    case 9: // "Kurve --> dünn"
+    case Command::ThinCurve:
         lineWidthMode_ = 1;
         RecomputePipeline(Repaint::Plain);
         break;
-    case 11: // "Kurve --> fett"
+    case Command::BoldCurve:
         lineWidthMode_ = 2;
         RecomputePipeline(Repaint::Plain);
         break;
-    case 12: // "zum Programm"
+    case Command::CloseInfo:
         view_.Panel3Visible = false;
         RecomputePipeline(Repaint::First);
         break;
-    default: // 3 and 4, the clipboard exports, belong to the front end.
+    case Command::CopyDiagram: // the clipboard exports belong to the front end
+    case Command::CopySurface:
         break;
     }
 }
@@ -221,8 +261,11 @@ void Program::SelectEntry(const PlanetProfile& entry)
     // The model constants.
     model_->SelectEntry(entry);
     measurements_.Count = entry.PointCount;
-    // The title.
+    // The title, and the diagram's description after it.
     view_.Label9Caption = entry.Title;
+    const std::string_view title = Trimmed(view_.Label9Caption);
+    view_.DiagramDescription =
+        title.empty() ? std::string("keine Daten") : "Messwerte von " + std::string(title);
     // The clean diagram; a new picture also removes the curve.
     picture_.DrawPicture(0, 0, backgroundBitmap_);
     ++view_.PictureVersion;
@@ -249,7 +292,8 @@ void Program::ShowMeasurements(const PlanetProfile& entry)
     // Rows beyond the current row count are kept and show once the selection
     // has set the new count.
     for (int32_t k = 1; k <= measurements_.Count; ++k) {
-        MeasurementRowTexts row = FormatMeasurementRow(k, measurements_.Record(k), entry, separator_);
+        MeasurementRowTexts row =
+            FormatMeasurementRow(k, measurements_.Record(k), entry, separator_);
         table_.SetCell(0, k, std::move(row.Number));
         table_.SetCell(1, k, std::move(row.Time));
         table_.SetCell(2, k, std::move(row.Velocity));
@@ -263,11 +307,11 @@ void Program::ApplySuggestion()
     // pipeline, before the next one is set; a slider already in place runs
     // nothing.
     const auto& s = SelectedEntry().Suggestion;
-    SetSlider(3, s[0]);
-    SetSlider(4, s[1]);
-    SetSlider(1, s[2]);
-    SetSlider(2, s[3]);
-    SetSlider(5, s[4]);
+    Move(Parameter::Period, s[0]);
+    Move(Parameter::PlanetMass, s[1]);
+    Move(Parameter::Eccentricity, s[2]);
+    Move(Parameter::PeriastronAngle, s[3]);
+    Move(Parameter::TimeOffset, s[4]);
 }
 
 void Program::RecomputePipeline(Repaint variant)

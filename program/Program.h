@@ -9,25 +9,27 @@
 //   construction        FormCreate: the bitmaps from the diagram background,
 //                       the selection of "keine Daten", the table headers,
 //                       the info panel shown; no curve yet
-//   SetSlider(i, p)     ScrollBar<i>Change when the clamped position p differs
-//                       from the slider's: ScrollBar5 writes Edit8 first, then
-//                       the recompute pipeline runs (plain)
+//   Move(s, p)          a slider's change when the clamped position p
+//                       differs from the slider's: the time offset writes
+//                       Edit8 first, then the recompute pipeline runs (plain)
 //   ClickRadio(n)       RadioButton<n>Click when n is not the checked one:
 //                       the selection sequence for its entry, no pipeline
-//   ClickButton(n)      Button<n>Click for the buttons that are not exports:
-//                       1 "Kurve --> aus"  the curve leaves PaintBox1
-//                       2 "Ende"           releases the bitmaps, Closed
-//                       5 "Info"           shows the info panel
-//                       6 "Daten "         row count, data panel, button swap
-//                       7 "Vorschlag ..."  the suggestion, one pipeline run
-//                                          per slider that moves
-//                       8 "X", 10 "Diagramm"  closes the data panel (pipeline
-//                                          with repaint first)
-//                       9, 11 "Kurve --> dünn/fett"  LineWidthMode, pipeline
-//                       12 "zum Programm"  hides the info panel (pipeline
-//                                          with repaint first)
-//                       3 and 4 (the clipboard exports) belong to the front
-//                       end and do nothing here.
+//   Press(c)            a command button (see WindowEvents.h):
+//                       HideCurve    the curve leaves PaintBox1
+//                       Quit         "Ende": releases the bitmaps, Closed
+//                       ShowInfo     shows the info panel
+//                       ShowData     row count, data panel, button swap
+//                       Suggest      the suggestion, one pipeline run per
+//                                    slider that moves
+//                       CloseData    "X" or "Diagramm": closes the data panel
+//                                    (pipeline with repaint first)
+//                       ThinCurve, BoldCurve  LineWidthMode, pipeline
+//                       CloseInfo    "zum Programm": hides the info panel
+//                                    (pipeline with repaint first)
+//                       CopyDiagram and CopySurface (the clipboard exports)
+//                       belong to the front end and do nothing here.
+//   SetSlider(i, p), ClickButton(n)  the same by the designer's numbers
+//                       (ScrollBar<i>, Button<n>), for tests and scripts.
 // Like a toolkit's controls, the front end passes on only what the user can
 // do: a click on a button it shows and enables, a radio button it shows. The
 // view says which those are (Button6 enabled, Button10 or Button6, the
@@ -48,6 +50,7 @@
 #include "pixels/PixelImage.h"
 #include "program/MeasurementGrid.h"
 #include "program/ProgramView.h"
+#include "program/WindowEvents.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,12 +78,17 @@ public:
     Program& operator=(const Program&) = delete;
 
     // --- events ---------------------------------------------------------
-    // Slider i = 1 .. 5 to position p (clamped into its range).
+    // The slider to a position (clamped into its range).
+    void Move(Parameter slider, int32_t position);
+    // A command button pressed.
+    void Press(Command command);
+    // Slider i = 1 .. 5 (ScrollBar1 .. ScrollBar5) to position p.
     void SetSlider(int32_t slider, int32_t position);
     // Radio button n = 1 .. 13 or 15 (5 is "keine Daten"); other numbers do
     // nothing.
     void ClickRadio(int32_t radio);
-    // Button n = 1 .. 12 (see above); other numbers do nothing.
+    // Button n = 1 .. 12 (Button1 .. Button12, see above); other numbers do
+    // nothing.
     void ClickButton(int32_t button);
 
     // Set after a pipeline run with repaint first until DrawCurveOverlay().
@@ -100,6 +108,18 @@ public:
     const PixelImage& OverlayBitmap() const;
     // The clean diagram (BackgroundBitmap, 740 x 500); null after "Ende".
     const PixelImage& BackgroundBitmap() const { return backgroundBitmap_; }
+    // The diagram export ("Diagramm" in the clipboard group): the diagram as
+    // shown from PaintBox1's corner on (its column ExportLeft, row 0),
+    // ExportWidth x ExportHeight pixels, with ExportCaption() on its opaque
+    // box at (ExportCaptionLeft, ExportCaptionTop).
+    static constexpr int32_t ExportLeft = 40;
+    static constexpr int32_t ExportWidth = 700;
+    static constexpr int32_t ExportHeight = 500;
+    static constexpr int32_t ExportCaptionLeft = 4;
+    static constexpr int32_t ExportCaptionTop = 10;
+    // "Rv (m/s) " on its opaque box in the diagram's background colour, in
+    // the default face, black: the same pixels for every front end.
+    static PixelImage ExportCaption();
     const MeasurementGrid& Table() const { return table_; }
 
     // --- the single instances, read-only ---------------------------------

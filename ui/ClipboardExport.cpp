@@ -1,7 +1,7 @@
 #include "ui/ClipboardExport.h"
 
-#include "diagram/OpaqueText.h"
 #include "pixels/PixelImage.h"
+#include "program/Program.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,7 +19,6 @@ const QString ClipboardExport::ClipboardFailure =
     QStringLiteral("Zwischenablage kann nicht geöffnet werden.");
 const QString ClipboardExport::ScreenFailure =
     QStringLiteral("Der Bildschirm kann nicht gelesen werden.");
-const QString ClipboardExport::Caption = QStringLiteral("Rv (m/s) ");
 
 namespace {
 
@@ -41,17 +40,13 @@ public:
     }
 };
 
-// The caption "Rv (m/s) " on its opaque box in the drawing surface's default
-// face (the bundled substitute for "MS Sans Serif", 11 px, regular), drawn at
-// (x, y): the pixels of its text image, the same for every front end.
-void DrawCaption(QImage& bitmap, const QString& caption, int x, int y)
+// The program's export caption "Rv (m/s) " on its opaque box, drawn at
+// (x, y): the same pixels for every front end.
+void DrawCaption(QImage& bitmap, int x, int y)
 {
-    const std::string text = caption.toStdString();
-    const TextBoxSize size = OpaqueTextSize(text, TextFace::ExportCaption);
-    PixelImage box(size.Width, size.Height, ClipboardExport::CaptionBox);
+    const PixelImage box = Program::ExportCaption();
     if (box.IsNull())
         return;
-    DrawOpaqueText(box, text, 0, 0, TextFace::ExportCaption);
     const QImage view(reinterpret_cast<const uchar*>(box.Bits()), box.Width(), box.Height(),
                       static_cast<qsizetype>(box.BytesPerLine()), QImage::Format_RGB32);
     QPainter painter(&bitmap);
@@ -102,7 +97,7 @@ bool ClipboardExport::ExportDiagram(QWidget& window, QPoint origin, const QImage
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
     // 3./4. The velocity caption on the diagram's background colour.
-    DrawCaption(exportBitmap, Caption, CaptionLeft, CaptionTop);
+    DrawCaption(exportBitmap, Program::ExportCaptionLeft, Program::ExportCaptionTop);
 
     // 5. Onto the clipboard.
     const bool put = PutOnClipboard(exportBitmap);

@@ -61,14 +61,8 @@ public:
     // Shows one failure to the user.
     using ErrorReport = std::function<void(const QString& message)>;
 
-    static const QString ClipboardFailure;         // "Zwischenablage kann nicht geöffnet werden."
-    static const QString ScreenFailure;            // "Der Bildschirm kann nicht gelesen werden."
-    static const QString Caption;                  // "Rv (m/s) "
-    static constexpr int CaptionLeft = 4;          // pixels, in the ExportBitmap
-    static constexpr int CaptionTop = 10;          // pixels
-    static constexpr int CaptionPixelSize = 11;    // 8 pt at 96 dpi
-    static constexpr QRgb CaptionBox = 0xffeeeeee; // RGB(238, 238, 238)
-    static constexpr QRgb CaptionInk = 0xff000000; // black
+    static const QString ClipboardFailure; // "Zwischenablage kann nicht geöffnet werden."
+    static const QString ScreenFailure;    // "Der Bildschirm kann nicht gelesen werden."
 
     // The system clipboard, the primary screen, and failures in a message box
     // over messageParent (may be null).

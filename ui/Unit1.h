@@ -6,11 +6,14 @@
 // client area is smaller than the layout (ClientWidth x ClientHeight), the
 // layout scrolls instead of moving or shrinking.
 //
-// Controls carry their designer names as object names (ScrollBar1, Edit7,
-// Image1, PaintBox1, StringGrid1, ...). Event handlers are named after the
-// control and the event (FormCreate, ScrollBar1Change, RadioButton7Click,
-// Button2Click); FormCreate runs once, at the end of the constructor, before
-// the window is first shown.
+// The controls are built from the window definition (program/
+// WindowDefinition.h) by one generic builder (WindowBuilder): they carry
+// their designer names as object names (ScrollBar1, Edit7, Image1,
+// PaintBox1, StringGrid1, ...). Event handlers are named after the control
+// and the event (FormCreate, ScrollBar1Change, RadioButton7Click,
+// Button2Click) and send the event the definition gives the control;
+// FormCreate runs once, at the end of the constructor, before the window is
+// first shown.
 //
 // What the window shows and does is decided by the Program (program/), the
 // window's behaviour in plain C++: it owns the single instances of the
@@ -45,6 +48,7 @@
 #include "catalogue/Measurement.h"
 #include "numeric/Backend.h"
 #include "program/ProgramView.h"
+#include "program/WindowDefinition.h"
 
 #include <QImage>
 #include <QWidget>
@@ -52,12 +56,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-class QAbstractButton;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QScrollArea;
 class QScrollBar;
 
@@ -71,11 +74,12 @@ inline namespace SW_BACKEND_NAMESPACE {
 class OrbitModel;
 struct PlanetProfile;
 } // namespace SW_BACKEND_NAMESPACE
-class EtchedGroupBox;
 class PaintBox;
 class PictureBox;
 class ReadoutEdit;
 class StringGrid;
+class WindowBuilder;
+struct ControlDefinition;
 
 class TForm1 : public QWidget
 {
@@ -85,14 +89,14 @@ class TForm1 : public QWidget
 public:
     // Extent of the layout in the client area (pixels): the info panel
     // reaches x = 1025, the lowest groups y = 705.
-    static constexpr int ClientWidth = 1025;
-    static constexpr int ClientHeight = 705;
+    static constexpr int ClientWidth = Form1Client.Width;
+    static constexpr int ClientHeight = Form1Client.Height;
 
     // Window bounds when restored from maximised (pixels).
-    static constexpr int RestoredLeft = 174;
-    static constexpr int RestoredTop = 428;
-    static constexpr int RestoredWidth = 1098;
-    static constexpr int RestoredHeight = 1206;
+    static constexpr int RestoredLeft = Form1Restored.Left;
+    static constexpr int RestoredTop = Form1Restored.Top;
+    static constexpr int RestoredWidth = Form1Restored.Width;
+    static constexpr int RestoredHeight = Form1Restored.Height;
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -159,31 +163,27 @@ private Q_SLOTS:
 
 private:
     void CreateClientArea();
-    void CreateDiagram();
-    void CreateParameterGroup();
-    void CreateResultGroup();
-    void CreatePlanetGroup();
-    void CreateControlGroup();
-    void CreateClipboardGroup();
-    void CreateDataPanel();
-    void CreateInfoPanel();
-    void CreateTitlePanel();
-    void ApplyStackingOrder();
-    void ApplyTabOrder();
-    void ApplyAccessibleNames();
+    // The controls the window itself reads or writes, looked up by the
+    // view field they show; the events of all controls connected to their
+    // handlers.
+    void FindControls(const WindowBuilder& built);
+    void ConnectEvents(const WindowBuilder& built);
     // The accessible names of the mass slider and readout after Label4's
     // caption: "Planetenmasse (MJupiter)" or the Earth-like caption.
     void UpdateMassNames();
     // The diagram's accessible description: the selected planet's title.
     void DescribeDiagram();
-    void ConnectEvents();
 
-    // Forwarding: slider i moved, radio button n chosen, button n clicked;
-    // each shows the Program's state afterwards. A button that closes a
-    // panel lets the uncovered area repaint before the curve is drawn.
-    void ForwardSlider(int32_t slider, const QScrollBar* control);
+    // A handler sends the event its control has in the window definition:
+    // a slider's new position, a radio button chosen, a command button
+    // pressed; each shows the Program's state afterwards. A command that
+    // closes a panel lets the uncovered area repaint before the curve is
+    // drawn. "Ende" and the clipboard exports are the window's own.
+    void ForwardEventOf(const char* control);
+    void ForwardSlider(Parameter slider, int32_t position);
     void ForwardRadio(int32_t radio);
-    void ForwardButton(int32_t button);
+    void ForwardCommand(Command command);
+    void Quit();
     // Copies the Program's state into the controls: only what changed.
     void ShowState();
     void ShowTable();
@@ -194,93 +194,21 @@ private:
 
     PictureBox* Image1 = nullptr;
     PaintBox* PaintBox1 = nullptr;
-
-    EtchedGroupBox* GroupBox1 = nullptr;
-    EtchedGroupBox* GroupBox2 = nullptr;
-    EtchedGroupBox* GroupBox3 = nullptr;
-    EtchedGroupBox* GroupBox4 = nullptr;
-    EtchedGroupBox* GroupBox5 = nullptr;
     BevelPanel* Panel1 = nullptr;
-    BevelPanel* Panel2 = nullptr;
     BevelPanel* Panel3 = nullptr;
-
-    AutoSizeLabel* Label1 = nullptr;
-    AutoSizeLabel* Label2 = nullptr;
-    AutoSizeLabel* Label3 = nullptr;
-    AutoSizeLabel* Label4 = nullptr;
-    AutoSizeLabel* Label5 = nullptr;
-    AutoSizeLabel* Label6 = nullptr;
-    AutoSizeLabel* Label7 = nullptr;
-    AutoSizeLabel* Label8 = nullptr;
-    AutoSizeLabel* Label9 = nullptr;
-    AutoSizeLabel* Label10 = nullptr;
-    AutoSizeLabel* Label11 = nullptr;
-    AutoSizeLabel* Label12 = nullptr;
-    AutoSizeLabel* Label13 = nullptr;
-    AutoSizeLabel* Label14 = nullptr;
-    AutoSizeLabel* Label15 = nullptr;
-
-    QScrollBar* ScrollBar1 = nullptr;
-    QScrollBar* ScrollBar2 = nullptr;
-    QScrollBar* ScrollBar3 = nullptr;
-    QScrollBar* ScrollBar4 = nullptr;
-    QScrollBar* ScrollBar5 = nullptr;
-
-    ReadoutEdit* Edit1 = nullptr;
-    ReadoutEdit* Edit2 = nullptr;
-    ReadoutEdit* Edit3 = nullptr;
-    ReadoutEdit* Edit4 = nullptr;
-    ReadoutEdit* Edit5 = nullptr;
-    ReadoutEdit* Edit6 = nullptr;
-    ReadoutEdit* Edit7 = nullptr;
+    AutoSizeLabel* Label4 = nullptr;  // the mass caption
+    AutoSizeLabel* Label13 = nullptr; // the mass unit it may cover
+    AutoSizeLabel* Label9 = nullptr;  // the title
     QLineEdit* Edit8 = nullptr;
-
-    QButtonGroup* PlanetGroup = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* RadioButton6 = nullptr;
-    QRadioButton* RadioButton7 = nullptr;
-    QRadioButton* RadioButton8 = nullptr;
-    QRadioButton* RadioButton9 = nullptr;
-    QRadioButton* RadioButton10 = nullptr;
-    QRadioButton* RadioButton11 = nullptr;
-    QRadioButton* RadioButton12 = nullptr;
-    QRadioButton* RadioButton13 = nullptr;
-    QRadioButton* RadioButton15 = nullptr;
-
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPushButton* Button11 = nullptr;
-    QPushButton* Button12 = nullptr;
-
-    // Info cards, in painting order.
-    PictureBox* Image2 = nullptr;
-    PictureBox* Image3 = nullptr;
-    PictureBox* Image4 = nullptr;
-    PictureBox* Image5 = nullptr;
-    PictureBox* Image6 = nullptr;
-    PictureBox* Image8 = nullptr;
-    PictureBox* Image10 = nullptr;
-    PictureBox* Image11 = nullptr;
-    PictureBox* Image9 = nullptr;
-    PictureBox* Image12 = nullptr;
-    PictureBox* Image13 = nullptr;
-    PictureBox* Image14 = nullptr;
-    PictureBox* Image15 = nullptr;
-    PictureBox* Image7 = nullptr; // the explanatory page
-
+    QPushButton* Button6 = nullptr;  // "Daten "
+    QPushButton* Button10 = nullptr; // "Diagramm"
     StringGrid* StringGrid1 = nullptr;
+    QButtonGroup* PlanetGroup = nullptr;
+    // By the view's index: the sliders (Parameter), the readouts Edit1 .. Edit7.
+    std::array<QScrollBar*, SliderCount> sliders_{};
+    std::array<ReadoutEdit*, 7> readouts_{};
+    // The info cards, in painting order.
+    std::vector<PictureBox*> cards_;
 
     std::unique_ptr<Program> program_;
     // The Program's state as the controls show it.
@@ -293,10 +221,6 @@ private:
     std::unique_ptr<ClipboardExport> exporter_;
     QImage exportBitmap_;
     QImage screenBitmap_;
-
-    // Set by "Ende": every handler returns at once from then on, so events
-    // still queued meet no released bitmap.
-    bool closing_ = false;
 };
 
 } // namespace sw

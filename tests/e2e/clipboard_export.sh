@@ -13,9 +13,9 @@
 #      read back with xclip, carry the locale's decimal separator and the
 #      values of the suggestion;
 #   5. "Ende" ends the program with exit status 0.
-# Clicks are at the centres of the controls, computed from the fixed layout
+# Clicks are at the centres of the controls, from the window definition
 # (client coordinates of the window, which opens maximised without scroll
-# bars on this screen).
+# bars on this screen; SW_CONTROL_POINT names the control_point program).
 #
 # usage: clipboard_export.sh PROGRAM EXPORT_CHECK OUT_DIR LOCALE PERIOD AMPLITUDE
 #   LOCALE     the program's LANG and LC_ALL, e.g. C.UTF-8 or de_DE.UTF-8
@@ -50,21 +50,19 @@ wait_for "the window to be maximised (now: $(geometry))" maximised
 read -r cx cy cw ch < <(geometry)
 echo "ok: client area ${cw}x${ch} at ${cx},${cy} (LANG=$locale)"
 
-# Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
-click_at $((8 + 448 + 76)) $((8 + 664 + 12))
-# GroupBox3 (752, 176) + "Kepler 5b" (16, 52, 113 x 17).
-click_at $((752 + 16 + 30)) $((176 + 52 + 8))
-# GroupBox3 + "Vorschlag für Kurvenanpassung" (128, 282, 121 x 33).
-click_at $((752 + 128 + 60)) $((176 + 282 + 16))
+# "zum Programm", "Kepler 5b", "Vorschlag für Kurvenanpassung".
+click_at $(point Button12)
+click_at $(point RadioButton1)
+click_at $(point Button7)
 
-# GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
-click_at $((752 + 18 + 51)) $((107 + 29 + 10))
+# "Diagramm" (Zwischenspeicher).
+click_at $(point Button3)
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
 $emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" ||
     fail "the exported diagram (see $out)"
 
-# GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
-click_at $((752 + 138 + 51)) $((107 + 29 + 10))
+# "Oberfäche".
+click_at $(point Button4)
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
 $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" ||
     fail "the exported screen (see $out)"
@@ -82,17 +80,17 @@ readout() {
     done
     printf '%s' "$text"
 }
-# GroupBox1 (8, 512) + Edit3 (632, 26, 65 x 19).
-got_period=$(readout $((8 + 632 + 32)) $((512 + 26 + 9)) "")
+# shellcheck disable=SC2046 # "X Y", two words
+got_period=$(readout $(point Edit3) "")
 [ "$got_period" = "$period" ] || fail "Edit3 reads '$got_period', expected '$period'"
 echo "ok: Edit3 reads '$got_period'"
-# GroupBox2 (752, 512) + Edit5 (88, 160, 73 x 19).
-got_amplitude=$(readout $((752 + 88 + 36)) $((512 + 160 + 9)) "$got_period")
+# shellcheck disable=SC2046 # "X Y", two words
+got_amplitude=$(readout $(point Edit5) "$got_period")
 [ "$got_amplitude" = "$amplitude" ] || fail "Edit5 reads '$got_amplitude', expected '$amplitude'"
 echo "ok: Edit5 reads '$got_amplitude'"
 
-# GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
-click_at $((752 + 168 + 36)) $((8 + 64 + 12))
+# "Ende".
+click_at $(point Button2)
 wait_for "the program to end after 'Ende'" program_ended "$program_pid"
 expect_exit_status "$program_pid" 0
 echo "ok: 'Ende' ended the program with status 0"

@@ -52,27 +52,25 @@ echo "ok: client area ${cw}x${ch} at ${cx},${cy} at scale $scale"
 click() { click_at "$(px "$1")" "$(px "$2")"; }
 
 
-# Panel3 (8, 8) + "zum Programm" (448, 664, 153 x 25).
-click $((8 + 448 + 76)) $((8 + 664 + 12))
-# GroupBox3 (752, 176) + "Kepler 5b" (16, 52, 113 x 17).
-click $((752 + 16 + 30)) $((176 + 52 + 8))
-# GroupBox3 + "Vorschlag für Kurvenanpassung" (128, 282, 121 x 33).
-click $((752 + 128 + 60)) $((176 + 282 + 16))
+# "zum Programm", "Kepler 5b", "Vorschlag für Kurvenanpassung".
+click $(point Button12)
+click $(point RadioButton1)
+click $(point Button7)
 
-# GroupBox5 (752, 107) + "Diagramm" (18, 29, 103 x 20).
-click $((752 + 18 + 51)) $((107 + 29 + 10))
+# "Diagramm" (Zwischenspeicher).
+click $(point Button3)
 wait_for "a 700 x 500 image/png on the clipboard" clipboard_png "$out/diagram.png" "700 x 500"
 $emulator "$check" diagram "$out/diagram.png" "$cx" "$cy" "$out/screen-diagram.png" "$scale" ||
     fail "the exported diagram (see $out)"
 
-# GroupBox5 + "Oberfäche" (138, 29, 103 x 20).
-click $((752 + 138 + 51)) $((107 + 29 + 10))
+# "Oberfäche".
+click $(point Button4)
 wait_for "a 1040 x 740 image/png on the clipboard" clipboard_png "$out/screen.png" "1040 x 740"
 $emulator "$check" screen "$out/screen.png" "$cx" "$cy" "$out/screen-screen.png" "$scale" ||
     fail "the exported screen (see $out)"
 
-# GroupBox4 (752, 8) + "Ende" (168, 64, 73 x 25).
-click $((752 + 168 + 36)) $((8 + 64 + 12))
+# "Ende".
+click $(point Button2)
 wait_for "the program to end after 'Ende'" program_ended "$program_pid"
 expect_exit_status "$program_pid" 0
 echo "ok: 'Ende' ended the program with status 0"

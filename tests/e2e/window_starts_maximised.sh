@@ -76,14 +76,14 @@ pixel_is "$out/start.png" $((cx + 1020)) $((cy + 300)) "65 65 65" ||
     fail "the info panel does not cover client (1020, 300): $(pixel "$out/start.png" $((cx + 1020)) $((cy + 300)))"
 echo "ok: start screen saved to $out/start.png"
 
-# "zum Programm" (client 448 + 8 .. 601 + 8, 664 + 8 .. 689 + 8).
-click_at 532 684
+# "zum Programm".
+click_at $(point Button12)
 wait_for "the info panel to close" \
     pixel_is "$out/program.png" $((cx + 1020)) $((cy + 300)) "89 89 89"
 echo "ok: program screen saved to $out/program.png"
 
-# 5. "Ende" (GroupBox4 at 752, 8; the button at 168, 64 in it).
-click_at $((752 + 168 + 36)) $((8 + 64 + 12))
+# 5. "Ende".
+click_at $(point Button2)
 wait_for "the program to end after 'Ende'" program_ended "$program_pid"
 expect_exit_status "$program_pid" 0
 echo "ok: 'Ende' ended the program with status 0"

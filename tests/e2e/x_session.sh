@@ -11,6 +11,14 @@
 # $emulator PROGRAM, which is the program alone when SW_EMULATOR is empty.
 emulator=${SW_EMULATOR:-}
 
+# point NAME: where to click the control NAME, "X Y" in layout pixels (its
+# centre in the window definition, printed by control_point, which the tests
+# name in SW_CONTROL_POINT).
+point() {
+    # shellcheck disable=SC2086 # the emulator's command line, split into words
+    $emulator "$SW_CONTROL_POINT" "$1"
+}
+
 # shellcheck source=../support/x_tools.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_tools.sh"
 

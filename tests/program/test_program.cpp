@@ -8,7 +8,7 @@
 #include "diagram/MeasurementTableFormat.h"
 #include "model/OrbitModel.h"
 #include "program/Program.h"
-#include "program/SliderRange.h"
+#include "program/WindowDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
-// The window's layout as loaded and after FormCreate: every control's class,
-// parent, bounds, caption, visibility, enabled state, font and colours; the
-// slider ranges and steps.
+// The window's layout as loaded and after FormCreate: every control of the
+// window definition with its class, parent, bounds, caption, visibility and
+// enabled state; the labels' widths, fonts and colours; the slider ranges and
+// steps.
 #include "FormFixture.h"
 #include "assets/AssetLibrary.h"
+#include "program/Program.h"
+#include "program/WindowDefinition.h"
 #include "ui/AutoSizeLabel.h"
 #include "ui/EtchedGroupBox.h"
 
@@ -13,22 +16,21 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace sw::test {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Controls with fixed bounds.
+// Every control as the window definition lays it out (the definition itself
+// is checked against the layout tables in tests/program): its class, parent,
+// bounds (a label's width follows its caption), caption, visibility and
+// enabled state at start.
 
 struct ControlRow
 {
     std::string name;
-    const char* className; // the control's class (or a base of it)
-    std::string parent;    // "Client" for the window's own controls
-    int left, top, width, height;
-    QString caption; // button and group captions, edit texts; ignored when null
-    bool visible;    // not hidden (as seen within its parent)
-    bool enabled;
+    const ControlDefinition* control;
 };
 
 void PrintTo(const ControlRow& row, std::ostream* os)
@@ -36,84 +38,44 @@ void PrintTo(const ControlRow& row, std::ostream* os)
     *os << row.name;
 }
 
-const QString None; // a null caption: not checked
+std::vector<ControlRow> DefinedControls()
+{
+    std::vector<ControlRow> rows;
+    for (const ControlDefinition& control : Form1().Controls)
+        rows.push_back({std::string(control.Name), &control});
+    return rows;
+}
 
-const ControlRow Controls[] = {
-    // The window's own controls.
-    {"Image1", "sw::PictureBox", "Client", 8, 8, 740, 500, None, true, true},
-    {"PaintBox1", "sw::PaintBox", "Client", 48, 8, 698, 500, None, true, true},
-    {"GroupBox1", "sw::EtchedGroupBox", "Client", 8, 512, 740, 193, " Parameter ", true, true},
-    {"GroupBox2", "sw::EtchedGroupBox", "Client", 752, 512, 265, 193, " Ergebnisse ", true, true},
-    {"GroupBox3", "sw::EtchedGroupBox", "Client", 752, 176, 265, 332, " Exoplaneten ", true, true},
-    {"GroupBox4", "sw::EtchedGroupBox", "Client", 752, 8, 265, 97, " Steuerung ", true, true},
-    {"Panel1", "sw::BevelPanel", "Client", 8, 8, 740, 500, None, false, true},
-    {"GroupBox5", "sw::EtchedGroupBox", "Client", 752, 107, 265, 65, " Zwischenspeicher ", true,
-     true},
-    {"Panel3", "sw::BevelPanel", "Client", 8, 8, 1017, 697, None, true, true},
-    {"Panel2", "sw::BevelPanel", "Client", 320, 16, 121, 25, None, true, true},
-    // " Parameter "
-    {"ScrollBar3", "QScrollBar", "GroupBox1", 208, 29, 409, 12, None, true, true},
-    {"Edit3", "sw::ReadoutEdit", "GroupBox1", 632, 26, 65, 19, "", true, true},
-    {"ScrollBar4", "QScrollBar", "GroupBox1", 208, 61, 409, 12, None, true, true},
-    {"Edit4", "sw::ReadoutEdit", "GroupBox1", 632, 58, 65, 19, "", true, true},
-    {"ScrollBar1", "QScrollBar", "GroupBox1", 208, 93, 409, 12, None, true, true},
-    {"Edit1", "sw::ReadoutEdit", "GroupBox1", 632, 90, 65, 19, "", true, true},
-    {"ScrollBar2", "QScrollBar", "GroupBox1", 208, 125, 409, 12, None, true, true},
-    {"Edit2", "sw::ReadoutEdit", "GroupBox1", 632, 122, 65, 19, "", true, true},
-    {"ScrollBar5", "QScrollBar", "GroupBox1", 208, 157, 409, 12, None, true, true},
-    {"Edit8", "QLineEdit", "GroupBox1", 624, 160, 97, 24, "Edit8", false, true},
-    // " Ergebnisse "
-    {"Edit7", "sw::ReadoutEdit", "GroupBox2", 72, 45, 105, 26, "          ", true, true},
-    {"Edit6", "sw::ReadoutEdit", "GroupBox2", 88, 108, 73, 19, "", true, true},
-    {"Edit5", "sw::ReadoutEdit", "GroupBox2", 88, 160, 73, 19, "", true, true},
-    // " Exoplaneten "
-    {"RadioButton1", "QRadioButton", "GroupBox3", 16, 52, 113, 17, "Kepler 5b", true, true},
-    {"RadioButton2", "QRadioButton", "GroupBox3", 144, 52, 113, 17, "HD 17156 b", true, true},
-    {"RadioButton3", "QRadioButton", "GroupBox3", 16, 78, 113, 17, "XO-3b", true, true},
-    {"RadioButton4", "QRadioButton", "GroupBox3", 144, 78, 113, 17, "Corot-10b", true, true},
-    {"RadioButton6", "QRadioButton", "GroupBox3", 16, 104, 113, 17, "HAT-P-14b", true, true},
-    {"RadioButton7", "QRadioButton", "GroupBox3", 144, 104, 105, 17, "HAT-P-2b", true, true},
-    {"RadioButton8", "QRadioButton", "GroupBox3", 16, 130, 113, 17, "HD 80606", true, true},
-    {"RadioButton9", "QRadioButton", "GroupBox3", 144, 130, 97, 17, "Corot-9b", true, true},
-    {"RadioButton10", "QRadioButton", "GroupBox3", 16, 196, 113, 17, "Proxima C.-b", true, true},
-    {"RadioButton11", "QRadioButton", "GroupBox3", 144, 196, 105, 17, "Gliese 581 c", true, true},
-    {"RadioButton12", "QRadioButton", "GroupBox3", 16, 220, 113, 17, "HD 85512 b", true, true},
-    {"RadioButton15", "QRadioButton", "GroupBox3", 144, 220, 113, 17, "Gliese 686 b", true, true},
-    {"RadioButton13", "QRadioButton", "GroupBox3", 16, 244, 113, 17, "LHS 1140 b", true, true},
-    {"RadioButton5", "QRadioButton", "GroupBox3", 144, 244, 113, 17, "keine Daten", true, true},
-    {"Button6", "QPushButton", "GroupBox3", 16, 288, 97, 24, "Daten ", true, false},
-    {"Button10", "QPushButton", "GroupBox3", 16, 288, 97, 25, "Diagramm", false, true},
-    {"Button7", "sw::WrapButton", "GroupBox3", 128, 282, 121, 33, "Vorschlag für Kurvenanpassung",
-     true, true},
-    // " Steuerung "
-    {"Button1", "QPushButton", "GroupBox4", 24, 24, 105, 17, "Kurve --> aus", true, true},
-    {"Button9", "QPushButton", "GroupBox4", 24, 48, 105, 17, "Kurve --> dünn", true, true},
-    {"Button11", "QPushButton", "GroupBox4", 24, 72, 105, 17, "Kurve --> fett", true, true},
-    {"Button5", "QPushButton", "GroupBox4", 168, 24, 73, 25, "Info", true, true},
-    {"Button2", "QPushButton", "GroupBox4", 168, 64, 73, 25, "Ende", true, true},
-    // " Zwischenspeicher "
-    {"Button3", "QPushButton", "GroupBox5", 18, 29, 103, 20, "Diagramm", true, true},
-    {"Button4", "QPushButton", "GroupBox5", 138, 29, 103, 20, "Oberfäche", true, true},
-    // The data panel: info cards in painting order, the table, the close box.
-    {"Image2", "sw::PictureBox", "Panel1", 168, 16, 445, 161, None, true, true},
-    {"Image3", "sw::PictureBox", "Panel1", 168, 16, 445, 161, None, true, true},
-    {"Image4", "sw::PictureBox", "Panel1", 168, 16, 445, 161, None, true, true},
-    {"Image5", "sw::PictureBox", "Panel1", 168, 16, 445, 161, None, true, true},
-    {"Image6", "sw::PictureBox", "Panel1", 168, 16, 445, 161, None, true, true},
-    {"Image8", "sw::PictureBox", "Panel1", 168, 16, 445, 161, None, true, true},
-    {"Image10", "sw::PictureBox", "Panel1", 168, 16, 445, 159, None, false, true},
-    {"Image11", "sw::PictureBox", "Panel1", 168, 16, 445, 160, None, false, true},
-    {"Image9", "sw::PictureBox", "Panel1", 168, 16, 445, 160, None, true, true},
-    {"Image12", "sw::PictureBox", "Panel1", 168, 16, 445, 160, None, true, true},
-    {"Image13", "sw::PictureBox", "Panel1", 168, 16, 445, 160, None, true, true},
-    {"Image14", "sw::PictureBox", "Panel1", 168, 16, 445, 160, None, true, true},
-    {"Image15", "sw::PictureBox", "Panel1", 168, 16, 445, 160, None, false, true},
-    {"StringGrid1", "sw::StringGrid", "Panel1", 168, 184, 445, 300, None, true, true},
-    {"Button8", "QPushButton", "Panel1", 704, 8, 25, 25, "X", true, true},
-    // The info panel.
-    {"Image7", "sw::PictureBox", "Panel3", 8, 8, 1000, 650, None, true, true},
-    {"Button12", "QPushButton", "Panel3", 448, 664, 153, 25, "zum Programm", true, true},
-};
+// The control's class (or a base of it) for each kind.
+const char* ClassOf(const ControlDefinition& control)
+{
+    switch (control.Kind) {
+    case ControlKind::Group:
+        return "sw::EtchedGroupBox";
+    case ControlKind::Label:
+        return "sw::AutoSizeLabel";
+    case ControlKind::Slider:
+        return "QScrollBar";
+    case ControlKind::Readout:
+        return "sw::ReadoutEdit";
+    case ControlKind::Edit:
+        return "QLineEdit";
+    case ControlKind::Radio:
+        return "QRadioButton";
+    case ControlKind::Button:
+        return control.Has(ControlFlags::Wrap) ? "sw::WrapButton" : "QPushButton";
+    case ControlKind::Diagram:
+    case ControlKind::Picture:
+        return "sw::PictureBox";
+    case ControlKind::PaintBox:
+        return "sw::PaintBox";
+    case ControlKind::Panel:
+        return "sw::BevelPanel";
+    case ControlKind::Grid:
+        return "sw::StringGrid";
+    }
+    return "";
+}
 
 QString CaptionOf(const QWidget* w)
 {
@@ -130,21 +92,43 @@ using ControlLayout = SharedFormTest<ControlRow>;
 
 TEST_P(ControlLayout, MatchesTheLayoutTable)
 {
-    const ControlRow& row = GetParam();
-    QWidget* w = Find(Form(), row.name);
-    ASSERT_NE(w, nullptr) << row.name;
-    EXPECT_TRUE(w->inherits(row.className)) << w->metaObject()->className();
+    const ControlDefinition& control = *GetParam().control;
+    QWidget* w = Find(Form(), GetParam().name);
+    ASSERT_NE(w, nullptr) << GetParam().name;
+    EXPECT_TRUE(w->inherits(ClassOf(control))) << w->metaObject()->className();
     ASSERT_NE(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->parentWidget()->objectName().toStdString(), row.parent);
-    EXPECT_EQ(w->geometry(), QRect(row.left, row.top, row.width, row.height));
-    if (!row.caption.isNull()) {
-        EXPECT_EQ(CaptionOf(w), row.caption);
+    EXPECT_EQ(w->parentWidget()->objectName().toStdString(),
+              control.Parent.empty() ? std::string("Client") : std::string(control.Parent));
+    const Bounds& b = control.BoundsIn(Arrangement::Desktop);
+    if (control.Kind == ControlKind::Label) {
+        EXPECT_EQ(w->pos(), QPoint(b.Left, b.Top));
+        EXPECT_EQ(w->height(), b.Height);
+    } else {
+        EXPECT_EQ(w->geometry(), QRect(b.Left, b.Top, b.Width, b.Height));
     }
-    EXPECT_EQ(!w->isHidden(), row.visible);
-    EXPECT_EQ(w->isEnabled(), row.enabled);
+    switch (control.Kind) {
+    case ControlKind::Group:
+    case ControlKind::Radio:
+    case ControlKind::Button:
+    case ControlKind::Edit:
+        EXPECT_EQ(CaptionOf(w), QString::fromUtf8(control.Caption.data(),
+                                                  static_cast<qsizetype>(control.Caption.size())));
+        break;
+    case ControlKind::Readout:
+        // Empty after FormCreate, the sum of squares ten blanks: the start
+        // view's readouts.
+        EXPECT_EQ(CaptionOf(w).toStdString(),
+                  Form().State().View().Readouts.at(static_cast<std::size_t>(control.Shows.Index)));
+        break;
+    default:
+        break;
+    }
+    EXPECT_EQ(w->isHidden(), control.Has(ControlFlags::Hidden));
+    // Only "Daten " waits for a planet.
+    EXPECT_EQ(w->isEnabled(), control.Shows.Field != ViewField::DataButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, ControlLayout, testing::ValuesIn(Controls), RowName());
+INSTANTIATE_TEST_SUITE_P(Window, ControlLayout, testing::ValuesIn(DefinedControls()), RowName());
 
 // ---------------------------------------------------------------------------
 // Labels: fixed left, top and height; the width follows the caption.

@@ -1,30 +1,37 @@
 // The browser page's core: sw::Program behind a small C interface that the
 // page's Web Worker calls (web/src/worker.js). One Program per handle; the
 // worker forwards the user's events, then reads the view state as JSON and
-// the pictures as RGBA bytes for the canvas (ImageData order R, G, B, A).
+// the pictures as 0xFFRRGGBB words, which it turns into the canvas's bytes.
 //
-//   sw_create(rgba, w, h)        a new Program on the diagram background
-//                                (RGBA bytes, or 0 for the built-in Image1;
-//                                FormCreate has run)
-//   sw_slider(h, i, p)           ScrollBar<i> to position p
-//   sw_radio(h, n)               RadioButton<n> clicked
-//   sw_button(h, n)              Button<n> clicked
+//   sw_create()                  a new Program on the built-in diagram
+//                                background (the asset data's Image1, as
+//                                the desktop shows it); FormCreate has run
+//   sw_move(h, s, p)             the slider of Parameter s to position p
+//   sw_press(h, c)               the Command c
+//   sw_radio(h, n)               RadioButton<n> clicked: its entry chosen
+//   sw_slider(h, i, p), sw_button(h, n)  the same by the designer's numbers
+//                                (ScrollBar<i>, Button<n>), for scripts
 //   sw_finish(h)                 draws a curve left pending by closing a panel
-//   sw_view(h)                   ProgramView as JSON (UTF-8, valid until the next call)
+//   sw_view(h)                   ProgramView as JSON, one key per field (UTF-8,
+//                                valid until the next call)
 //   sw_table(h)                  the table's rows as JSON
-//   sw_picture(h) / sw_overlay(h) the 740 x 500 diagram picture / overlay
-//                                bitmap as RGBA bytes (0 when there is none)
-//   sw_picture_words(h) / sw_overlay_words(h)  the same as 0xFFRRGGBB words, in place
+//   sw_picture_words(h) / sw_overlay_words(h)  the 740 x 500 diagram picture /
+//                                overlay bitmap as 0xFFRRGGBB words, in place
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
+//   sw_layout_script()           the page's layout table as a script (for the
+//                                build)
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
 #include "assets/AssetData.h"
-#include "diagram/OpaqueText.h"
+#include "program/LayoutScript.h"
 #include "program/Program.h"
+#include "program/WindowDefinition.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -58,22 +65,41 @@ void AppendKey(std::string& out, const char* key)
     out += ':';
 }
 
-void AppendField(std::string& out, const char* key, std::string_view text)
+// A view field as JSON, by its type.
+void AppendValue(std::string& out, const std::string& text)
 {
-    AppendKey(out, key);
     AppendJsonString(out, text);
 }
 
-void AppendField(std::string& out, const char* key, int64_t value)
+void AppendValue(std::string& out, bool value)
 {
-    AppendKey(out, key);
+    out += value ? "true" : "false";
+}
+
+template <typename Number>
+requires std::is_integral_v<Number>
+void AppendValue(std::string& out, Number value)
+{
     out += std::to_string(value);
 }
 
-void AppendBool(std::string& out, const char* key, bool value)
+template <typename Item, std::size_t Count>
+void AppendValue(std::string& out, const std::array<Item, Count>& items)
+{
+    out += '[';
+    for (std::size_t k = 0; k < Count; ++k) {
+        if (k) {
+            out += ',';
+        }
+        AppendValue(out, items[k]);
+    }
+    out += ']';
+}
+
+template <typename Value> void AppendField(std::string& out, const char* key, const Value& value)
 {
     AppendKey(out, key);
-    out += value ? "true" : "false";
+    AppendValue(out, value);
 }
 
 } // namespace
@@ -82,65 +108,35 @@ namespace {
 
 struct Core
 {
-    explicit Core(sw::PixelImage background) : program(std::move(background), ",") {}
+    Core() : program(sw::AssetData::DiagramBackground(), ",") {}
     sw::Program program;
     std::string json;
     std::vector<uint8_t> rgba;
 };
 
-// R, G, B, A bytes into 0xFFRRGGBB words.
-sw::PixelImage FromRgba(const uint8_t* rgba, int32_t width, int32_t height)
-{
-    if (!rgba || width <= 0 || height <= 0) {
-        return {};
-    }
-    sw::PixelImage image(width, height, sw::MakeRgb(0, 0, 0));
-    sw::Rgb* to = image.Bits();
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    for (std::size_t k = 0; k < count; ++k, rgba += 4) {
-        to[k] = sw::MakeRgb(rgba[0], rgba[1], rgba[2]);
-    }
-    return image;
-}
-
-// 0xFFRRGGBB words into R, G, B, A bytes.
-const uint8_t* ToRgba(Core& core, const sw::PixelImage& image)
-{
-    if (image.IsNull()) {
-        return nullptr;
-    }
-    const std::size_t count =
-        static_cast<std::size_t>(image.Width()) * static_cast<std::size_t>(image.Height());
-    core.rgba.resize(count * 4);
-    const sw::Rgb* from = image.Bits();
-    uint8_t* to = core.rgba.data();
-    for (std::size_t k = 0; k < count; ++k, to += 4) {
-        const sw::Rgb c = from[k];
-        to[0] = static_cast<uint8_t>(sw::RedOf(c));
-        to[1] = static_cast<uint8_t>(sw::GreenOf(c));
-        to[2] = static_cast<uint8_t>(sw::BlueOf(c));
-        to[3] = 0xFF;
-    }
-    return core.rgba.data();
-}
-
 } // namespace
 
 extern "C" {
 
-// A Program on the given diagram background (RGBA bytes), or on the built-in
-// one (the asset data's Image1, as the desktop shows it) when there is none.
-Core* sw_create(const uint8_t* background, int32_t width, int32_t height)
+// A Program on the built-in diagram background (the asset data's Image1, as
+// the desktop shows it).
+Core* sw_create()
 {
-    if (!background) {
-        return new Core(sw::AssetData::DiagramBackground());
-    }
-    return new Core(FromRgba(background, width, height));
+    return new Core();
 }
 
-void sw_destroy(Core* core)
+void sw_move(Core* core, int32_t slider, int32_t position)
 {
-    delete core;
+    if (slider >= 0 && slider < sw::SliderCount) {
+        core->program.Move(static_cast<sw::Parameter>(slider), position);
+    }
+}
+
+void sw_press(Core* core, int32_t command)
+{
+    if (command >= 0 && command < sw::CommandCount) {
+        core->program.Press(static_cast<sw::Command>(command));
+    }
 }
 
 void sw_slider(Core* core, int32_t slider, int32_t position)
@@ -170,43 +166,11 @@ void sw_finish(Core* core)
 
 const char* sw_view(Core* core)
 {
-    const sw::ProgramView& v = core->program.View();
     std::string& out = core->json;
     out.assign("{");
-    AppendKey(out, "Sliders");
-    out += '[';
-    for (std::size_t k = 0; k < v.Sliders.size(); ++k) {
-        out += (k ? "," : "") + std::to_string(v.Sliders[k]);
-    }
-    out += ']';
-    AppendKey(out, "Readouts");
-    out += '[';
-    for (std::size_t k = 0; k < v.Readouts.size(); ++k) {
-        if (k) {
-            out += ',';
-        }
-        AppendJsonString(out, v.Readouts[k]);
-    }
-    out += ']';
-    AppendField(out, "Edit8", v.Edit8);
-    AppendField(out, "Label4Caption", v.Label4Caption);
-    AppendField(out, "Label4Colour", static_cast<int64_t>(v.Label4Colour & 0xFFFFFFu));
-    AppendField(out, "Label9Caption", v.Label9Caption);
-    AppendField(out, "CheckedRadio", v.CheckedRadio);
-    AppendBool(out, "Panel1Visible", v.Panel1Visible);
-    AppendBool(out, "Panel3Visible", v.Panel3Visible);
-    AppendBool(out, "Button6Visible", v.Button6Visible);
-    AppendBool(out, "Button6Enabled", v.Button6Enabled);
-    AppendBool(out, "Button10Visible", v.Button10Visible);
-    AppendField(out, "InfoCard", v.InfoCard);
-    AppendBool(out, "CurveShown", v.CurveShown);
-    AppendField(out, "PictureVersion", static_cast<int64_t>(v.PictureVersion));
-    AppendField(out, "OverlayVersion", static_cast<int64_t>(v.OverlayVersion));
-    AppendField(out, "TableVersion", static_cast<int64_t>(v.TableVersion));
-    AppendField(out, "TableResets", static_cast<int64_t>(v.TableResets));
-    AppendField(out, "PipelineRuns", v.PipelineRuns);
-    AppendBool(out, "Closed", v.Closed);
-    AppendBool(out, "CurveDrawPending", core->program.CurveDrawPending());
+    core->program.View().Visit(
+        [&out](const char* name, const auto& field) { AppendField(out, name, field); });
+    AppendField(out, "CurveDrawPending", core->program.CurveDrawPending());
     out += '}';
     return out.c_str();
 }
@@ -233,16 +197,6 @@ const char* sw_table(Core* core)
     return out.c_str();
 }
 
-const uint8_t* sw_picture(Core* core)
-{
-    return ToRgba(*core, core->program.DiagramPicture());
-}
-
-const uint8_t* sw_overlay(Core* core)
-{
-    return ToRgba(*core, core->program.OverlayBitmap());
-}
-
 // The pictures' own 0xFFRRGGBB words, 740 x 500, without a copy (0 when
 // there is none): the worker swaps red and blue as it copies them out.
 const sw::Rgb* sw_picture_words(Core* core)
@@ -257,21 +211,38 @@ const sw::Rgb* sw_overlay_words(Core* core)
     return image.IsNull() ? nullptr : image.Bits();
 }
 
-// The diagram export's caption "Rv (m/s) " on its opaque box, as the
-// desktop program draws it: RGBA bytes; its size through sw_caption_size.
+// The diagram export's caption "Rv (m/s) " on its opaque box
+// (Program::ExportCaption): RGBA bytes; its size through sw_caption_size.
 const uint8_t* sw_caption(Core* core)
 {
-    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
-    sw::PixelImage caption(size.Width, size.Height, sw::MakeRgb(238, 238, 238));
-    sw::DrawOpaqueText(caption, "Rv (m/s) ", 0, 0, sw::TextFace::ExportCaption);
-    return ToRgba(*core, caption);
+    const sw::PixelImage caption = sw::Program::ExportCaption();
+    const std::size_t count =
+        static_cast<std::size_t>(caption.Width()) * static_cast<std::size_t>(caption.Height());
+    core->rgba.resize(count * 4);
+    const sw::Rgb* from = caption.Bits();
+    uint8_t* to = core->rgba.data();
+    for (std::size_t k = 0; k < count; ++k, to += 4) {
+        to[0] = static_cast<uint8_t>(sw::RedOf(from[k]));
+        to[1] = static_cast<uint8_t>(sw::GreenOf(from[k]));
+        to[2] = static_cast<uint8_t>(sw::BlueOf(from[k]));
+        to[3] = 0xFF;
+    }
+    return core->rgba.data();
+}
+
+// The page's layout table, written from the window definition (UTF-8, valid
+// for the program's life).
+const char* sw_layout_script()
+{
+    static const std::string script = sw::LayoutScript(sw::Form1());
+    return script.c_str();
 }
 
 // Width * 65536 + height of the caption image.
 int32_t sw_caption_size()
 {
-    const sw::TextBoxSize size = sw::OpaqueTextSize("Rv (m/s) ", sw::TextFace::ExportCaption);
-    return size.Width * 65536 + size.Height;
+    const sw::PixelImage caption = sw::Program::ExportCaption();
+    return caption.Width() * 65536 + caption.Height();
 }
 
 // n runs of the recompute pipeline at the current settings: ScrollBar1 is

@@ -3,7 +3,7 @@
 // core sends back. Slider moves coalesce: while the core works, only the
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
-/* global Layout, TabOrder, SliderRanges, Colours, CssFont, StageWidth, StageHeight,
+/* global Layout, TabOrder, SliderRanges, Commands, GridColumnWidths, Colours, CssFont, StageWidth, StageHeight,
    PaintSurface, DiagramExport, SW_PICTURES, SW_SITE */
 'use strict';
 
@@ -130,7 +130,7 @@
         el.setAttribute('aria-label', item.label);
         ApplyFont(el, item.font);
         const columns = document.createElement('colgroup');
-        for (const width of [40, 89, 184, 105]) {
+        for (const width of GridColumnWidths) {
           const col = document.createElement('col');
           col.style.width = `${width}px`;
           columns.append(col);
@@ -217,6 +217,9 @@
     else queue.push(ev);
     if (received) Pump();
   }
+
+  // The sliders by their number in the view (0 .. 4).
+  const sliders = Layout.filter((item) => item.kind === 'slider');
 
   function SliderPending(i) {
     const has = (list) => list.some((ev) => ev.t === 'slider' && ev.i === i);
@@ -342,10 +345,11 @@
       if (edit.value !== text) edit.value = text;
     });
     byId('Edit8').value = v.Edit8;
-    for (let i = 1; i <= 5; ++i) {
-      const slider = byId(`ScrollBar${i}`);
-      if (!SliderPending(i) && !dragging.has(i) && slider.value !== String(v.Sliders[i - 1])) {
-        slider.value = String(v.Sliders[i - 1]);
+    for (const item of sliders) {
+      const i = item.slider;
+      const slider = byId(item.id);
+      if (!SliderPending(i) && !dragging.has(i) && slider.value !== String(v.Sliders[i])) {
+        slider.value = String(v.Sliders[i]);
       }
     }
     const label4 = byId('Label4');
@@ -353,10 +357,8 @@
     label4.style.color = Hex(v.Label4Colour);
     ShowLabel4();
     byId('Label9').textContent = v.Label9Caption;
-    const title = v.Label9Caption.trim();
-    const description = title ? `Messwerte von ${title}` : 'keine Daten';
-    byId('Image1').setAttribute('aria-description', description);
-    byId('PaintBox1').setAttribute('aria-description', description);
+    byId('Image1').setAttribute('aria-description', v.DiagramDescription);
+    byId('PaintBox1').setAttribute('aria-description', v.DiagramDescription);
 
     const radio = byId(`RadioButton${v.CheckedRadio}`);
     if (radio && !radio.checked) radio.checked = true;
@@ -435,8 +437,9 @@
     if (x >= thumbLeft + Thumb) return StepTo(slider, i, value + page), true;
     return false;
   }
-  for (let i = 1; i <= 5; ++i) {
-    const slider = byId(`ScrollBar${i}`);
+  for (const item of sliders) {
+    const i = item.slider;
+    const slider = byId(item.id);
     slider.addEventListener('input', () => Post({ t: 'slider', i, p: Number(slider.value) }));
     slider.addEventListener('mousedown', (e) => {
       if (e.button === 0 && PressSlider(slider, i, e.clientX)) {
@@ -479,12 +482,13 @@
   for (const item of Layout) {
     if (item.kind === 'radio') {
       byId(item.id).addEventListener('change', () => Post({ t: 'radio', n: item.n }));
-    } else if (item.kind === 'button' && item.n !== 3 && item.n !== 4) {
+    } else if (item.kind === 'button' && item.command !== Commands.CopyDiagram &&
+      item.command !== Commands.CopySurface) {
       // Only a click the control allows goes to the core: a button shown
       // and enabled.
       const button = byId(item.id);
       button.addEventListener('click', () => {
-        if (!button.disabled && Shown(button)) Post({ t: 'button', n: item.n });
+        if (!button.disabled && Shown(button)) Post({ t: 'button', c: item.command });
       });
     }
   }
@@ -526,8 +530,9 @@
     done.finally(() => pendingExports.delete(done));
   }
   const pendingExports = new Set();
-  byId('Button3').addEventListener('click', () => Export('diagram'));
-  byId('Button4').addEventListener('click', () => Export('surface'));
+  const ButtonOf = (command) => byId(Layout.find((item) => item.command === command).id);
+  ButtonOf(Commands.CopyDiagram).addEventListener('click', () => Export('diagram'));
+  ButtonOf(Commands.CopySurface).addEventListener('click', () => Export('surface'));
 
   // --- for tests and scripts ----------------------------------------------
   window.sternwippe = {

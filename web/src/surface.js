@@ -6,8 +6,13 @@
 //                  panels with their pictures and the table;
 //   DiagramExport  the diagram as shown from the velocity axis on, 700 x 500,
 //                  with the caption "Rv (m/s) " at (4, 10).
-/* global Layout, Colours, CssFont, StageWidth, StageHeight */
+/* global Layout, Colours, GridColumnWidths, StageWidth, StageHeight */
 'use strict';
+
+// CSS font shorthand of a font description of the layout table.
+function CssFont(font) {
+  return `${font.italic ? 'italic ' : ''}${font.bold ? 'bold ' : ''}${font.px}px ${font.family}`;
+}
 
 const GroupFrameTop = 7; // half the caption font's height, less one
 
@@ -164,7 +169,7 @@ function PaintItem(ctx, item, el, ox, oy) {
       ctx.clip();
       ctx.fillStyle = Colours.White;
       ctx.fillRect(x, y, bw, bh);
-      const widths = [40, 89, 184, 105];
+      const widths = GridColumnWidths;
       const rows = [...el.rows];
       const paintRow = (row, top) => {
         let left = x + 1;

@@ -5,7 +5,9 @@
 // it after the events that waited during its repaint.
 //
 //   page -> worker  { recycle: [buffers] } pictures shown, for reuse (no answer)
-//                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', n }] }
+//                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', c }] }
+//                     i: the slider (0 .. 4), p: its position, n: the radio button's
+//                     number, c: the command (the layout table's Commands)
 //   worker -> page  { id, view, table?, picture?, overlay? }
 //     view     the program's view state (ProgramView as JSON)
 //     table    { RowCount, Cells } when the table's texts changed
@@ -24,9 +26,9 @@ let handle = 0;
 const shown = { picture: -1, overlay: -1, table: -1 };
 
 function Apply(ev) {
-  if (ev.t === 'slider') core._sw_slider(handle, ev.i, ev.p);
+  if (ev.t === 'slider') core._sw_move(handle, ev.i, ev.p);
   else if (ev.t === 'radio') core._sw_radio(handle, ev.n);
-  else if (ev.t === 'button') core._sw_button(handle, ev.n);
+  else if (ev.t === 'button') core._sw_press(handle, ev.c);
 }
 
 // Picture buffers the page has shown and handed back, for reuse: a fresh
@@ -82,7 +84,7 @@ function State(id) {
 
 const ready = SternwippeCore().then((module) => {
   core = module;
-  handle = core._sw_create(0, 0, 0);
+  handle = core._sw_create();
 });
 
 self.onmessage = async (e) => {

@@ -7,6 +7,7 @@
 // Usage: node web/tools/build-page.mjs [--core build/web/wasm/sternwippe_core.js] [--out build/web]
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -55,11 +56,16 @@ function Guarded(name, text) {
 }
 
 const core = Guarded('core', read(corePath));
+// The layout table, written by the core from the window definition.
+const layout = await (async () => {
+  const module = await createRequire(import.meta.url)(corePath)();
+  return module.UTF8ToString(module._sw_layout_script());
+})();
 const worker = Guarded('worker', read(path.join(src, 'worker.js')));
 const script = (site) => Guarded('page', [
   `const SW_PICTURES = ${JSON.stringify(pictures)};`,
   `const SW_SITE = ${site ? 'true' : 'false'};`,
-  read(path.join(src, 'layout.js')),
+  layout,
   read(path.join(src, 'surface.js')),
   read(path.join(src, 'page.js')),
 ].join('\n'));
@@ -92,6 +98,7 @@ function Page(site) {
 }
 
 fs.mkdirSync(out, { recursive: true });
+fs.writeFileSync(path.join(out, 'layout.js'), layout);
 const single = Page(false);
 fs.writeFileSync(path.join(out, 'sternwippe.html'), single);
 

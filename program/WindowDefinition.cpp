@@ -1,0 +1,372 @@
+#include "program/WindowDefinition.h"
+
+namespace sw {
+
+namespace {
+
+using K = ControlKind;
+using V = ViewField;
+namespace C = WindowColours;
+namespace F = ControlFlags;
+
+// Bounds in the desktop arrangement.
+constexpr std::array<Bounds, ArrangementCount> At(int32_t left, int32_t top, int32_t width,
+                                                  int32_t height)
+{
+    return {{{left, top, width, height}}};
+}
+
+constexpr FieldSpec Shows(ViewField field, int32_t index = 0)
+{
+    return {field, index};
+}
+
+constexpr FontSpec Caption = Sans(13, true); // captions beside the sliders and results
+constexpr FontSpec Unit = Sans(11, false);   // units beside the captions
+constexpr FontSpec Value = Sans(11, true);   // readouts
+
+constexpr ControlDefinition Group(std::string_view name, Bounds bounds, std::string_view caption)
+{
+    return {.Name = name,
+            .Kind = K::Group,
+            .Place = {{bounds}},
+            .Caption = caption,
+            .Font = GroupCaptionFont,
+            .Text = C::GroupCaption,
+            .Background = C::Group,
+            .AccessibleName = caption.substr(1, caption.size() - 2)};
+}
+
+constexpr ControlDefinition Label(std::string_view name, std::string_view parent, int32_t left,
+                                  int32_t top, int32_t height, std::string_view caption,
+                                  FontSpec font)
+{
+    return {.Name = name,
+            .Kind = K::Label,
+            .Parent = parent,
+            .Place = At(left, top, 0, height),
+            .Caption = caption,
+            .Font = font,
+            .Text = C::White};
+}
+
+constexpr ControlDefinition Radio(std::string_view name, int32_t number, Bounds bounds,
+                                  std::string_view caption, int32_t tab,
+                                  WindowColour text = C::White)
+{
+    return {.Name = name,
+            .Kind = K::Radio,
+            .Parent = "GroupBox3",
+            .Place = {{bounds}},
+            .Caption = caption,
+            .Font = Sans(13, true),
+            .Text = text,
+            .Background = C::Group,
+            .TabIndex = tab,
+            .AccessibleName = caption,
+            .Shows = Shows(V::CheckedEntry, number),
+            .Event = SendsChoice(number)};
+}
+
+constexpr ControlDefinition Card(std::string_view name, int32_t height, bool shown)
+{
+    return {.Name = name,
+            .Kind = K::Picture,
+            .Parent = "Panel1",
+            .Place = At(168, 16, 445, height),
+            .Flags = F::InfoCard | (shown ? 0u : F::Hidden),
+            .Shows = Shows(V::InfoCard)};
+}
+
+constexpr ControlDefinition Readout(std::string_view name, int32_t index, Bounds bounds,
+                                    std::string_view accessible, int32_t tab, FontSpec font = Value,
+                                    WindowColour text = C::Black,
+                                    WindowColour background = C::White)
+{
+    return {.Name = name,
+            .Kind = K::Readout,
+            .Parent = index < 4 ? "GroupBox1" : "GroupBox2",
+            .Place = {{bounds}},
+            .Font = font,
+            .Text = text,
+            .Background = background,
+            .TabIndex = tab,
+            .AccessibleName = accessible,
+            .Shows = Shows(V::Readout, index)};
+}
+
+constexpr ControlDefinition SliderControl(std::string_view name, Parameter slider, int32_t top,
+                                          std::string_view accessible)
+{
+    const auto index = static_cast<int32_t>(slider);
+    return {.Name = name,
+            .Kind = K::Slider,
+            .Parent = "GroupBox1",
+            .Place = At(208, top, 409, 12),
+            .TabIndex = index,
+            .AccessibleName = accessible,
+            .Shows = Shows(V::SliderPosition, index),
+            .Event = Sends(slider)};
+}
+
+constexpr ControlDefinition Button(std::string_view name, std::string_view parent, Bounds bounds,
+                                   std::string_view caption, FontSpec font, int32_t tab,
+                                   std::string_view accessible, Command command)
+{
+    return {.Name = name,
+            .Kind = K::Button,
+            .Parent = parent,
+            .Place = {{bounds}},
+            .Caption = caption,
+            .Font = font,
+            .TabIndex = tab,
+            .AccessibleName = accessible,
+            .Event = Sends(command)};
+}
+
+constexpr std::string_view MassName = "Planetenmasse (MJupiter)";
+
+// Parents first; within a parent in painting order (the first lowest).
+constexpr ControlDefinition Controls[] = {
+    // The diagram: Image1's picture and the curve over its columns 40 .. 737.
+    {.Name = "Image1",
+     .Kind = K::Diagram,
+     .Place = At(8, 8, 740, 500),
+     .AccessibleName = "Diagramm: Radialgeschwindigkeit (m/s) über der Zeit (Tage)",
+     .AccessibleDescription = "keine Daten",
+     .Shows = Shows(V::DiagramPicture)},
+    {.Name = "PaintBox1",
+     .Kind = K::PaintBox,
+     .Place = At(48, 8, 698, 500),
+     .AccessibleName = "Diagramm: Messwerte und Geschwindigkeitskurve",
+     .AccessibleDescription = "keine Daten",
+     .Shows = Shows(V::Curve)},
+
+    Group("GroupBox1", {8, 512, 740, 193}, " Parameter "),
+    Label("Label3", "GroupBox1", 32, 25, 16, "Umlaufzeit  T", Caption),
+    Label("Label12", "GroupBox1", 128, 27, 13, "( Tage )", Unit),
+    Label("Label13", "GroupBox1", 144, 59, 13, "(  MJupiter )", Unit),
+    {.Name = "Label4",
+     .Kind = K::Label,
+     .Parent = "GroupBox1",
+     .Place = At(32, 57, 0, 16),
+     .Caption = "Planetenmasse ",
+     .Font = Caption,
+     .Text = C::White,
+     .Shows = Shows(V::MassCaption),
+     .Covers = "Label13"},
+    Label("Label1", "GroupBox1", 32, 89, 16, "Exzentrizität", Caption),
+    Label("Label2", "GroupBox1", 32, 121, 16, "Periastronwinkel", Caption),
+    Label("Label11", "GroupBox1", 152, 123, 13, "( Grad )", Unit),
+    Label("Label5", "GroupBox1", 32, 153, 16, "Offset - Zeit", Caption),
+    SliderControl("ScrollBar3", Parameter::Period, 29, "Umlaufzeit T (Tage)"),
+    Readout("Edit3", 2, {632, 26, 65, 19}, "Umlaufzeit T (Tage)", 7),
+    SliderControl("ScrollBar4", Parameter::PlanetMass, 61, MassName),
+    Readout("Edit4", 3, {632, 58, 65, 19}, MassName, 8),
+    SliderControl("ScrollBar1", Parameter::Eccentricity, 93, "Exzentrizität"),
+    Readout("Edit1", 0, {632, 90, 65, 19}, "Exzentrizität", 5),
+    SliderControl("ScrollBar2", Parameter::PeriastronAngle, 125, "Periastronwinkel (Grad)"),
+    Readout("Edit2", 1, {632, 122, 65, 19}, "Periastronwinkel (Grad)", 6),
+    SliderControl("ScrollBar5", Parameter::TimeOffset, 157, "Offset-Zeit"),
+    // The time offset's position as text; never shown.
+    {.Name = "Edit8",
+     .Kind = K::Edit,
+     .Parent = "GroupBox1",
+     .Place = At(624, 160, 97, 24),
+     .Caption = "Edit8",
+     .Font = Sans(13, true),
+     .Text = C::Black,
+     .Flags = F::Hidden,
+     .TabIndex = 9,
+     .Shows = Shows(V::TimeOffsetText)},
+
+    Group("GroupBox2", {752, 512, 265, 193}, " Ergebnisse "),
+    Label("Label8", "GroupBox2", 16, 25, 16, "Summe der Abweichungsquadrate", Caption),
+    Label("Label6", "GroupBox2", 40, 89, 16, "große Halbachse (in AU)", Caption),
+    Label("Label7", "GroupBox2", 16, 140, 16, "Geschwindigkeitsamplitude (m/s)", Caption),
+    Readout("Edit7", 6, {72, 45, 105, 26}, "Summe der Abweichungsquadrate", 11, Sans(16, true),
+            C::Navy, C::Silver),
+    Readout("Edit6", 5, {88, 108, 73, 19}, "große Halbachse (in AU)", 10),
+    Readout("Edit5", 4, {88, 160, 73, 19}, "Geschwindigkeitsamplitude (m/s)", 12),
+
+    Group("GroupBox3", {752, 176, 265, 332}, " Exoplaneten "),
+    Label("Label10", "GroupBox3", 72, 24, 16, "Jupiterähnlich", Caption),
+    Label("Label14", "GroupBox3", 88, 168, 16, "Erdähnlich", Caption),
+    Radio("RadioButton1", 1, {16, 52, 113, 17}, "Kepler 5b", 13),
+    Radio("RadioButton2", 2, {144, 52, 113, 17}, "HD 17156 b", 14),
+    Radio("RadioButton3", 3, {16, 78, 113, 17}, "XO-3b", 15),
+    Radio("RadioButton4", 4, {144, 78, 113, 17}, "Corot-10b", 16),
+    Radio("RadioButton6", 6, {16, 104, 113, 17}, "HAT-P-14b", 19),
+    Radio("RadioButton7", 7, {144, 104, 105, 17}, "HAT-P-2b", 20),
+    Radio("RadioButton8", 8, {16, 130, 113, 17}, "HD 80606", 21),
+    Radio("RadioButton9", 9, {144, 130, 97, 17}, "Corot-9b", 22),
+    Radio("RadioButton10", 10, {16, 196, 113, 17}, "Proxima C.-b", 24),
+    Radio("RadioButton11", 11, {144, 196, 105, 17}, "Gliese 581 c", 25),
+    Radio("RadioButton12", 12, {16, 220, 113, 17}, "HD 85512 b", 27),
+    Radio("RadioButton15", 15, {144, 220, 113, 17}, "Gliese 686 b", 28),
+    Radio("RadioButton13", 13, {16, 244, 113, 17}, "LHS 1140 b", 29),
+    Radio("RadioButton5", 5, {144, 244, 113, 17}, "keine Daten", 18, C::Aqua),
+    {.Name = "Button6",
+     .Kind = K::Button,
+     .Parent = "GroupBox3",
+     .Place = At(16, 288, 97, 24),
+     .Caption = "Daten ",
+     .Font = Sans(13, true),
+     .TabIndex = 17,
+     .AccessibleName = "Daten",
+     .Shows = Shows(V::DataButton),
+     .Event = Sends(Command::ShowData)},
+    {.Name = "Button10",
+     .Kind = K::Button,
+     .Parent = "GroupBox3",
+     .Place = At(16, 288, 97, 25),
+     .Caption = "Diagramm",
+     .Font = Sans(13, true),
+     .Flags = F::Hidden,
+     .TabIndex = 23,
+     .AccessibleName = "Diagramm",
+     .Shows = Shows(V::DiagramButtonShown),
+     .Event = Sends(Command::CloseData)},
+    {.Name = "Button7",
+     .Kind = K::Button,
+     .Parent = "GroupBox3",
+     .Place = At(128, 282, 121, 33),
+     .Caption = "Vorschlag für Kurvenanpassung",
+     .Font = Sans(11, false),
+     .Flags = F::Wrap,
+     .TabIndex = 26,
+     .AccessibleName = "Vorschlag für Kurvenanpassung",
+     .Event = Sends(Command::Suggest)},
+
+    Group("GroupBox4", {752, 8, 265, 97}, " Steuerung "),
+    Button("Button1", "GroupBox4", {24, 24, 105, 17}, "Kurve --> aus", Sans(11, true), 30,
+           "Kurve aus", Command::HideCurve),
+    Button("Button9", "GroupBox4", {24, 48, 105, 17}, "Kurve --> dünn", Sans(11, true), 33,
+           "Kurve dünn", Command::ThinCurve),
+    Button("Button11", "GroupBox4", {24, 72, 105, 17}, "Kurve --> fett", Sans(11, true), 34,
+           "Kurve fett", Command::BoldCurve),
+    Button("Button5", "GroupBox4", {168, 24, 73, 25}, "Info", Sans(13, true), 32, "Info",
+           Command::ShowInfo),
+    Button("Button2", "GroupBox4", {168, 64, 73, 25}, "Ende", Sans(13, true), 31, "Ende",
+           Command::Quit),
+
+    // The data panel: the info cards at (168, 16) in painting order (where
+    // several are visible, the later one is seen), the table and "X".
+    {.Name = "Panel1",
+     .Kind = K::Panel,
+     .Place = At(8, 8, 740, 500),
+     .Background = C::Group,
+     .Flags = F::Hidden,
+     .Shows = Shows(V::DataPanelShown)},
+    Card("Image2", 161, true),
+    Card("Image3", 161, true),
+    Card("Image4", 161, true),
+    Card("Image5", 161, true),
+    Card("Image6", 161, true),
+    Card("Image8", 161, true),
+    Card("Image10", 159, false),
+    Card("Image11", 160, false),
+    Card("Image9", 160, true),
+    Card("Image12", 160, true),
+    Card("Image13", 160, true),
+    Card("Image14", 160, true),
+    Card("Image15", 160, false),
+    {.Name = "StringGrid1",
+     .Kind = K::Grid,
+     .Parent = "Panel1",
+     .Place = At(168, 184, 445, 300),
+     .Font = Sans(13, false),
+     .Text = C::Black,
+     .TabIndex = 35,
+     .AccessibleName = "Messwerte",
+     .Shows = Shows(V::Table)},
+    Button("Button8", "Panel1", {704, 8, 25, 25}, "X", Sans(13, true), 36, "Daten schließen",
+           Command::CloseData),
+
+    Group("GroupBox5", {752, 107, 265, 65}, " Zwischenspeicher "),
+    Button("Button3", "GroupBox5", {18, 29, 103, 20}, "Diagramm", Sans(11, true), 38,
+           "Diagramm in die Zwischenablage", Command::CopyDiagram),
+    Button("Button4", "GroupBox5", {138, 29, 103, 20}, "Oberfäche", Sans(11, true), 39,
+           "Oberfläche in die Zwischenablage", Command::CopySurface),
+
+    // The info panel: the explanatory page over the whole layout.
+    {.Name = "Panel3",
+     .Kind = K::Panel,
+     .Place = At(8, 8, 1017, 697),
+     .Background = C::Group,
+     .Shows = Shows(V::InfoPanelShown)},
+    {.Name = "Image7",
+     .Kind = K::Picture,
+     .Parent = "Panel3",
+     .Place = At(8, 8, 1000, 650),
+     .AccessibleName = "Erklärung: Kurvenanpassung mit der Radialgeschwindigkeitsmethode"},
+    Label("Label15", "Panel3", 776, 668, 13, "Sternwippe – Lernprogramm Exoplaneten", Unit),
+    Button("Button12", "Panel3", {448, 664, 153, 25}, "zum Programm", Sans(13, true), 37,
+           "zum Programm", Command::CloseInfo),
+
+    // The title strip: the label grows to the right with the title; the
+    // panel cuts it at its edge.
+    {.Name = "Panel2",
+     .Kind = K::Panel,
+     .Place = At(320, 16, 121, 25),
+     .Background = C::ButtonFace,
+     .Flags = F::Flat,
+     .AccessibleName = "Planet"},
+    {.Name = "Label9",
+     .Kind = K::Label,
+     .Parent = "Panel2",
+     .Place = At(0, 2, 0, 16),
+     .Font = Sans(13, true),
+     .Text = C::Black,
+     .Background = C::Diagram,
+     .Shows = Shows(V::Title)},
+};
+
+constexpr WindowDefinition Definition{
+    .Name = "Form1",
+    .Title = "Sternwippe",
+    .Font = WindowFont,
+    .Background = C::Window,
+    .Text = C::White,
+    .Client = {{Form1Client}},
+    .Stage = {{{0, 0, 1040, 740}}},
+    .Restored = Form1Restored,
+    .GridColumnWidths = {40, 89, 184, 105},
+    .GridRows = 186,
+    .GridRowHeight = 24,
+    .Controls = Controls,
+};
+
+} // namespace
+
+const ControlDefinition* WindowDefinition::Find(std::string_view name) const
+{
+    for (const ControlDefinition& control : Controls) {
+        if (control.Name == name) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+Bounds WindowDefinition::AbsoluteBounds(std::string_view name, Arrangement arrangement) const
+{
+    const ControlDefinition* control = Find(name);
+    if (!control) {
+        return {};
+    }
+    Bounds bounds = control->BoundsIn(arrangement);
+    for (const ControlDefinition* parent = Find(control->Parent); parent;
+         parent = Find(parent->Parent)) {
+        bounds.Left += parent->BoundsIn(arrangement).Left;
+        bounds.Top += parent->BoundsIn(arrangement).Top;
+    }
+    return bounds;
+}
+
+const WindowDefinition& Form1()
+{
+    return Definition;
+}
+
+} // namespace sw
