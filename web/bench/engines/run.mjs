@@ -9,6 +9,8 @@
 //        [--page engines|pipeline]  (pipeline.html: the page's core and
 //                                    worker, build/web/wasm and web/src)
 //        [--events 15]              (pipeline.html: events per slider)
+//        [--nice -10]               (the browsers' priority, as nice(1))
+//        [--worker 1]               (engines.html: in a Web Worker)
 //        [--env NAME=VALUE ...]   (for every browser, e.g. JSC_useOMGJIT=0)
 //        [--pref NAME=VALUE ...]  (Firefox preferences, e.g.
 //                                  javascript.options.wasm_optimizingjit=false)
@@ -28,7 +30,7 @@ const root = path.resolve(here, '../../..');
 const served = path.join(root, 'build/web/engines');
 
 const args = {engines: 'chromium,firefox,webkit', cores: 'O2', rounds: '9', steps: '10',
-  repeat: '1', env: [], pref: [], timeout: '600', page: 'engines', events: '15'};
+  repeat: '1', env: [], pref: [], timeout: '600', page: 'engines', events: '15', nice: '0', worker: '0'};
 for (let i = 2; i < process.argv.length; i += 2) {
   const name = process.argv[i].replace(/^--/, '');
   if (!(name in args)) throw new Error(`unknown option ${process.argv[i]}`);
@@ -93,8 +95,12 @@ function browserCommand(engine, url, profile) {
 async function runOnce(engine, core) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `engines-${engine}-`));
   const url = `http://127.0.0.1:${port}/${args.page}.html?core=${core}` +
-      `&rounds=${args.rounds}&steps=${args.steps}&events=${args.events}`;
-  const [cmd, argv] = browserCommand(engine, url, profile);
+      `&rounds=${args.rounds}&steps=${args.steps}&events=${args.events}&worker=${args.worker}`;
+  const [browser, browserArgs] = browserCommand(engine, url, profile);
+  // A raised priority keeps the other work on a shared machine out of the
+  // figures (negative values need root).
+  const [cmd, argv] = args.nice === '0' ? [browser, browserArgs]
+    : ['nice', ['-n', args.nice, browser, ...browserArgs]];
   const env = {...process.env, ...extraEnv, HOME: profile,
     WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1', MOZ_CRASHREPORTER_DISABLE: '1'};
   const log = fs.openSync(path.join(profile, 'browser.log'), 'w');
