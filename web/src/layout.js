@@ -124,7 +124,7 @@ const Layout = [
 
   { id: 'GroupBox5', kind: 'group', parent: null, bounds: [752, 107, 265, 65], caption: ' Zwischenspeicher ' },
   { id: 'Button3', kind: 'button', parent: 'GroupBox5', bounds: [18, 29, 103, 20], caption: 'Diagramm', font: Sans(11, true), n: 3, label: 'Diagramm in die Zwischenablage' },
-  { id: 'Button4', kind: 'button', parent: 'GroupBox5', bounds: [138, 29, 103, 20], caption: 'Oberfäche', font: Sans(11, true), n: 4, label: 'Oberfläche in die Zwischenablage' },
+  { id: 'Button4', kind: 'button', parent: 'GroupBox5', bounds: [138, 29, 103, 20], caption: 'Oberfäche', font: Sans(11, true), n: 4, label: 'Oberfäche in die Zwischenablage' },
 
   { id: 'Panel3', kind: 'panel', parent: null, bounds: [8, 8, 1017, 697] },
   { id: 'Image7', kind: 'picture', parent: 'Panel3', bounds: [8, 8, 1000, 650],

@@ -4,7 +4,7 @@
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
 /* global Layout, TabOrder, SliderRanges, Colours, CssFont, StageWidth, StageHeight,
-   PaintSurface, DiagramExport, SW_PICTURES, SW_SITE */
+   PaintSurface, DiagramExport, CardTexts, DiagramDescription, Announcer, SW_PICTURES, SW_SITE */
 'use strict';
 
 (function () {
@@ -109,7 +109,7 @@
         el = document.createElement('img');
         el.className = 'picture';
         el.src = SW_PICTURES[item.id] || '';
-        el.alt = item.label || '';
+        el.alt = item.label || CardTexts[item.id] || '';
         el.draggable = false;
         if (item.card) el.style.height = 'auto';
         break;
@@ -209,6 +209,7 @@
   const posted = [];
   function Post(ev) {
     if (view && view.Closed) return;
+    announcer.Posted();
     if (ev.t === 'slider') SpeakSlider(ev.i);
     posted.push(JSON.stringify(ev));
     if (posted.length > 64) posted.shift();
@@ -247,6 +248,7 @@
     received = true;
     Pump();
     SettleIdle();
+    announcer.Shown(view.Closed);
   };
   worker.onerror = (e) => {
     console.error('Sternwippe: Fehler im Rechenkern', e.message);
@@ -353,10 +355,6 @@
     label4.style.color = Hex(v.Label4Colour);
     ShowLabel4();
     byId('Label9').textContent = v.Label9Caption;
-    const title = v.Label9Caption.trim();
-    const description = title ? `Messwerte von ${title}` : 'keine Daten';
-    byId('Image1').setAttribute('aria-description', description);
-    byId('PaintBox1').setAttribute('aria-description', description);
 
     const radio = byId(`RadioButton${v.CheckedRadio}`);
     if (radio && !radio.checked) radio.checked = true;
@@ -376,6 +374,7 @@
     if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
     document.getElementById('Closed').hidden = !v.Closed;
     for (let i = 1; i <= 5; ++i) SpeakSlider(i);
+    DescribeDiagram();
   }
 
   // --- spoken values ------------------------------------------------------
@@ -404,6 +403,19 @@
     slider.setAttribute('aria-valuetext', SpokenValue(i, Number(slider.value)));
   }
   for (let i = 1; i <= 5; ++i) SpeakSlider(i);
+
+  // The diagram described in words: the entry, its points and the axes.
+  function DescribeDiagram() {
+    let points = 0;
+    for (let r = 1; r < table.RowCount; ++r) if (table.Cells[r] && table.Cells[r][2]) ++points;
+    const description = DiagramDescription(view.CheckedRadio, view.Label9Caption.trim(), points);
+    byId('Image1').setAttribute('aria-description', description);
+    byId('PaintBox1').setAttribute('aria-description', description);
+  }
+
+  // The results spoken once the page has settled after a recompute.
+  const announcer = Announcer(() => Idle() && dragging.size === 0,
+    () => ({ runs: view.PipelineRuns, readouts: [1, 2, 3, 4, 5, 6, 7].map((k) => byId(`Edit${k}`).value) }));
 
   // --- events -------------------------------------------------------------
   // The thumb's travel in layout pixels: the trough between the arrow

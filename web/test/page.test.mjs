@@ -90,7 +90,7 @@ for (const engine of Engines) describe(engine.name, () => {
         ScrollBar1: 'Exzentrizität', ScrollBar2: 'Periastronwinkel (Grad)', ScrollBar3: 'Umlaufzeit T (Tage)',
         ScrollBar4: 'Planetenmasse (MJupiter)', ScrollBar5: 'Offset-Zeit', Edit7: 'Summe der Abweichungsquadrate',
         Edit6: 'große Halbachse (in AU)', Edit5: 'Geschwindigkeitsamplitude (m/s)', Button1: 'Kurve aus',
-        Button3: 'Diagramm in die Zwischenablage', Button4: 'Oberfläche in die Zwischenablage', Button6: 'Daten',
+        Button3: 'Diagramm in die Zwischenablage', Button4: 'Oberfäche in die Zwischenablage', Button6: 'Daten',
         Button8: 'Daten schließen', StringGrid1: 'Messwerte',
         Image1: 'Diagramm: Radialgeschwindigkeit (m/s) über der Zeit (Tage)',
         PaintBox1: 'Diagramm: Messwerte und Geschwindigkeitskurve',
