@@ -373,6 +373,9 @@
     }
     if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
     document.getElementById('Closed').hidden = !v.Closed;
+    if (v.Closed && !(previous && previous.Closed) && document.getElementById('Restart')) {
+      document.getElementById('Restart').focus();
+    }
     for (let i = 1; i <= 5; ++i) SpeakSlider(i);
     DescribeDiagram();
   }
@@ -515,6 +518,9 @@
   document.getElementById('MessageOk').addEventListener('click', () => {
     document.getElementById('Message').hidden = true;
   });
+
+  // After "Ende": the page loaded again starts a fresh program core.
+  document.getElementById('Restart').addEventListener('click', () => location.reload());
 
   const exports = { last: null };
   function Export(kind) {

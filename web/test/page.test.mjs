@@ -410,5 +410,27 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.deepEqual(await page.errors(), []);
       assert.deepEqual(page.blocked, []);
     });
+
+    test('"Neu starten" in the end message starts the program again, at the info page', async () => {
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Restart', 'the end message takes the focus');
+      assert.equal(await page.evaluate(() => document.getElementById('Restart').textContent), 'Neu starten');
+      await page.click('Restart');
+      // The page loads again: wait for the fresh core's first answer.
+      for (let k = 0; ; ++k) {
+        try {
+          if (await page.evaluate(() => !!(window.sternwippe && window.sternwippe.view()))) break;
+        } catch (error) {
+          // the old page is going away
+        }
+        assert.ok(k < 300, 'the page comes back');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+      await Idle(page);
+      assert.ok(!(await Visible(page, 'Closed')));
+      assert.ok(await Visible(page, 'Panel3'), 'the info page, as at start');
+      await Click('Button12');
+      assert.deepEqual(await Readouts(page), ['0,000', '0,0', '4,000', '1,000', '103,26', '0,0549', '           ']);
+      assert.deepEqual(await page.evaluate(() => window.sternwippeErrors), []);
+    });
   });
 });
