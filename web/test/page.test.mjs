@@ -4,7 +4,7 @@
 // (web/tools/browser.mjs); a step an engine cannot take skips there.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { CanvasHash, Engines, Idle, Launch, Open, Readouts, Visible } from '../tools/browser.mjs';
+import { CanvasHash, Engines, Idle, Launch, Open, Readouts, Reloaded, Visible } from '../tools/browser.mjs';
 
 for (const engine of Engines) describe(engine.name, () => {
   let browser;
@@ -415,17 +415,7 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'Restart', 'the end message takes the focus');
       assert.equal(await page.evaluate(() => document.getElementById('Restart').textContent), 'Neu starten');
       await page.click('Restart');
-      // The page loads again: wait for the fresh core's first answer.
-      for (let k = 0; ; ++k) {
-        try {
-          if (await page.evaluate(() => !!(window.sternwippe && window.sternwippe.view()))) break;
-        } catch (error) {
-          // the old page is going away
-        }
-        assert.ok(k < 300, 'the page comes back');
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
-      await Idle(page);
+      await Reloaded(page);
       assert.ok(!(await Visible(page, 'Closed')));
       assert.ok(await Visible(page, 'Panel3'), 'the info page, as at start');
       await Click('Button12');
