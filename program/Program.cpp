@@ -13,6 +13,7 @@
 #include "program/WindowDefinition.h"
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
@@ -51,6 +52,34 @@ std::string_view Trimmed(std::string_view text)
         return {};
     }
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The diagram in words, for screen readers: the entry, its points and the
+// axes' ranges, e.g. "Messwerte von Kepler 5: 8 Messpunkte; Zeitachse 0 bis
+// 5 Tage, Radialgeschwindigkeit −400 bis 400 m/s". The velocity axis reaches
+// 250 pixels / VelocityScale above and below the zero line (m/s), written
+// with at most two decimals.
+std::string DiagramDescription(const PlanetProfile& entry, std::string_view title,
+                               std::string_view separator)
+{
+    const long hundredths = std::lround(250.0 / entry.VelocityScale * 100.0);
+    std::string velocity = std::to_string(hundredths / 100);
+    if (const long fraction = hundredths % 100; fraction != 0) {
+        velocity += separator;
+        velocity += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            velocity += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    const std::string axes = "Zeitachse 0 bis " + std::to_string(entry.SpanDays) +
+                             " Tage, Radialgeschwindigkeit \u2212" + velocity + " bis " + velocity +
+                             " m/s";
+    if (title.empty()) {
+        return "keine Daten; " + axes;
+    }
+    const int32_t points = entry.PointCount;
+    return "Messwerte von " + std::string(title) + ": " + std::to_string(points) +
+           (points == 1 ? " Messpunkt; " : " Messpunkte; ") + axes;
 }
 
 std::string DecimalText(int32_t value)
@@ -264,8 +293,7 @@ void Program::SelectEntry(const PlanetProfile& entry)
     // The title, and the diagram's description after it.
     view_.Label9Caption = entry.Title;
     const std::string_view title = Trimmed(view_.Label9Caption);
-    view_.DiagramDescription =
-        title.empty() ? std::string("keine Daten") : "Messwerte von " + std::string(title);
+    view_.DiagramDescription = DiagramDescription(entry, title, separator_);
     // The clean diagram; a new picture also removes the curve.
     picture_.DrawPicture(0, 0, backgroundBitmap_);
     ++view_.PictureVersion;

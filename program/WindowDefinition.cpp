@@ -287,7 +287,7 @@ constexpr ControlDefinition Controls[] = {
     Button("Button3", "GroupBox5", {18, 29, 103, 20}, "Diagramm", Sans(11, true), 38,
            "Diagramm in die Zwischenablage", Command::CopyDiagram),
     Button("Button4", "GroupBox5", {138, 29, 103, 20}, "Oberfäche", Sans(11, true), 39,
-           "Oberfläche in die Zwischenablage", Command::CopySurface),
+           "Oberfäche in die Zwischenablage", Command::CopySurface),
 
     // The info panel: the explanatory page over the whole layout.
     {.Name = "Panel3",

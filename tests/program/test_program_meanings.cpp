@@ -18,21 +18,57 @@ PixelImage Plain()
     return PixelImage(740, 500, MakeRgb(238, 238, 238));
 }
 
-TEST(ProgramMeanings, DescriptionNamesTheSelectedPlanet)
+// The diagram in words: the entry, its points and the axes' ranges, the
+// velocity range as 250 pixels / VelocityScale with at most two decimals.
+struct DescriptionCase
+{
+    const char* Name;
+    int32_t Radio;
+    const char* Separator;
+    const char* Description;
+};
+
+class DiagramDescriptionTest : public testing::TestWithParam<DescriptionCase>
+{
+};
+
+TEST_P(DiagramDescriptionTest, NamesEntryPointsAndAxes)
+{
+    const DescriptionCase& c = GetParam();
+    Program program(Plain(), c.Separator);
+    program.ClickButton(12);
+    program.ClickRadio(c.Radio);
+    EXPECT_EQ(program.View().DiagramDescription, c.Description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DiagramDescriptionTest,
+    testing::Values(
+        DescriptionCase{"Kepler5b", 1, ",",
+                        "Messwerte von Kepler 5: 8 Messpunkte; Zeitachse 0 bis 5 Tage, "
+                        "Radialgeschwindigkeit \u2212400 bis 400 m/s"},
+        DescriptionCase{"HD85512bThousands", 12, ",",
+                        "Messwerte von HD 85512 b: 185 Messpunkte; Zeitachse 0 bis 65 Tage, "
+                        "Radialgeschwindigkeit \u22125 bis 5 m/s"},
+        // 250 / 26 = 9.615...: two decimals, rounded.
+        DescriptionCase{"Gliese686bDecimals", 15, ",",
+                        "Messwerte von Gliese 686 b: 84 Messpunkte; Zeitachse 0 bis 16 Tage, "
+                        "Radialgeschwindigkeit \u22129,62 bis 9,62 m/s"},
+        DescriptionCase{"PointSeparator", 15, ".",
+                        "Messwerte von Gliese 686 b: 84 Messpunkte; Zeitachse 0 bis 16 Tage, "
+                        "Radialgeschwindigkeit \u22129.62 bis 9.62 m/s"},
+        DescriptionCase{"NoData", 5, ",",
+                        "keine Daten; Zeitachse 0 bis 5 Tage, Radialgeschwindigkeit \u2212400 bis "
+                        "400 m/s"}),
+    [](const testing::TestParamInfo<DescriptionCase>& info) {
+        return std::string(info.param.Name);
+    });
+
+TEST(ProgramMeanings, DescriptionAtStartIsTheOneOfNoData)
 {
     Program program(Plain());
-    EXPECT_EQ(program.View().DiagramDescription, "keine Daten");
-    program.ClickRadio(1);
-    EXPECT_EQ(
-        program.View().DiagramDescription, "Messwerte von " + [&] {
-            std::string title = program.View().Label9Caption;
-            title.erase(0, title.find_first_not_of(' '));
-            title.erase(title.find_last_not_of(' ') + 1);
-            return title;
-        }());
-    EXPECT_NE(program.View().DiagramDescription, "Messwerte von ");
-    program.ClickRadio(5);
-    EXPECT_EQ(program.View().DiagramDescription, "keine Daten");
+    EXPECT_EQ(program.View().DiagramDescription.rfind("keine Daten; Zeitachse 0 bis 5 Tage", 0), 0u)
+        << program.View().DiagramDescription;
 }
 
 TEST(ProgramMeanings, ExportCaptionIsTheOpaqueBoxInTheDiagramsColour)

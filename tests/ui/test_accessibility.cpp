@@ -66,7 +66,7 @@ const NameCase Names[] = {
     {"Info", "Button5", "Info", R::Button},
     {"End", "Button2", "Ende", R::Button},
     {"ExportDiagram", "Button3", "Diagramm in die Zwischenablage", R::Button},
-    {"ExportScreen", "Button4", "Oberfläche in die Zwischenablage", R::Button},
+    {"ExportScreen", "Button4", "Oberfäche in die Zwischenablage", R::Button},
     {"OpenData", "Button6", "Daten", R::Button},
     {"CloseData", "Button10", "Diagramm", R::Button},
     {"CloseDataX", "Button8", "Daten schließen", R::Button},
@@ -155,12 +155,15 @@ TEST(AccessibleDiagram, DescriptionNamesTheSelectedPlanet)
     FormDriver d;
     QAccessibleInterface* diagram = Accessible(d.Get("Image1"));
     ASSERT_NE(diagram, nullptr);
-    EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(), "keine Daten");
+    const std::string axes = "Zeitachse 0 bis 36 Tage, Radialgeschwindigkeit \u2212400 bis 400 m/s";
+    EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(),
+              "keine Daten; Zeitachse 0 bis 5 Tage, Radialgeschwindigkeit \u2212400 bis 400 m/s");
     ASSERT_TRUE(d.Click("Button12"));
     ASSERT_TRUE(d.Click("RadioButton2"));
-    EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(), "Messwerte von HD-17156");
+    EXPECT_EQ(diagram->text(QAccessible::Description).toStdString(),
+              "Messwerte von HD-17156: 43 Messpunkte; " + axes);
     EXPECT_EQ(Accessible(d.Get("PaintBox1"))->text(QAccessible::Description).toStdString(),
-              "Messwerte von HD-17156");
+              "Messwerte von HD-17156: 43 Messpunkte; " + axes);
 }
 
 TEST(WindowIcon, IsTheProgramsIcon)

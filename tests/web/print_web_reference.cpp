@@ -9,12 +9,16 @@
 //                              shows no curve,
 //                  "table": [[...], ...] (only where asked) }, ... ],
 //     "caption": { "width", "height", "hash" } the diagram export's caption
-//                "Rv (m/s) " on its box }
+//                "Rv (m/s) " on its box,
+//     "entries": [ { "radio": n of RadioButton<n>, "points", "spanDays",
+//                    "velocityScale" }, ... ] each entry's diagram as the
+//                catalogue lays it out (for the diagram's description) }
 //
 // Each step's events run after those of the steps before it, in one program,
 // as the browser test replays them on one page. Hashes are of the bytes
 // R, G, B, A (A = 255) row by row, as a canvas returns them.
 #include "assets/AssetLibrary.h"
+#include "catalogue/PlanetCatalogue.h"
 #include "diagram/OpaqueText.h"
 #include "program/Program.h"
 
@@ -221,6 +225,17 @@ int main()
     sw::PixelImage caption(size.Width, size.Height, sw::MakeRgb(238, 238, 238));
     sw::DrawOpaqueText(caption, "Rv (m/s) ", 0, 0, sw::TextFace::ExportCaption);
     std::cout << "\n],\"caption\":{\"width\":" << size.Width << ",\"height\":" << size.Height
-              << ",\"hash\":" << HashColumns(caption, 0, size.Width) << "}}\n";
+              << ",\"hash\":" << HashColumns(caption, 0, size.Width) << "},\n\"entries\":[";
+    first = true;
+    for (const sw::PlanetProfile& entry : sw::PlanetCatalogue()) {
+        const std::string selector = entry.Selector;
+        std::cout << (first ? "" : ",")
+                  << "{\"radio\":" << selector.substr(std::string("RadioButton").size())
+                  << ",\"points\":" << (entry.HasData ? entry.PointCount : 0)
+                  << ",\"spanDays\":" << entry.SpanDays
+                  << ",\"velocityScale\":" << entry.VelocityScale << '}';
+        first = false;
+    }
+    std::cout << "]}\n";
     return 0;
 }

@@ -4,7 +4,7 @@
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
 /* global Layout, TabOrder, SliderRanges, Commands, GridColumnWidths, Colours, CssFont, StageWidth, StageHeight,
-   PaintSurface, DiagramExport, SW_PICTURES, SW_SITE */
+   PaintSurface, DiagramExport, CardTexts, Announcer, SW_PICTURES, SW_SITE */
 'use strict';
 
 (function () {
@@ -109,7 +109,7 @@
         el = document.createElement('img');
         el.className = 'picture';
         el.src = SW_PICTURES[item.id] || '';
-        el.alt = item.label || '';
+        el.alt = item.label || CardTexts[item.id] || '';
         el.draggable = false;
         if (item.card) el.style.height = 'auto';
         break;
@@ -209,6 +209,7 @@
   const posted = [];
   function Post(ev) {
     if (view && view.Closed) return;
+    announcer.Posted();
     if (ev.t === 'slider') SpeakSlider(ev.i);
     posted.push(JSON.stringify(ev));
     if (posted.length > 64) posted.shift();
@@ -250,6 +251,7 @@
     received = true;
     Pump();
     SettleIdle();
+    announcer.Shown(view.Closed);
   };
   worker.onerror = (e) => {
     console.error('Sternwippe: Fehler im Rechenkern', e.message);
@@ -377,6 +379,9 @@
     }
     if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
     document.getElementById('Closed').hidden = !v.Closed;
+    if (v.Closed && !(previous && previous.Closed) && document.getElementById('Restart')) {
+      document.getElementById('Restart').focus();
+    }
     for (let i = 1; i <= 5; ++i) SpeakSlider(i);
   }
 
@@ -406,6 +411,10 @@
     slider.setAttribute('aria-valuetext', SpokenValue(i, Number(slider.value)));
   }
   for (let i = 1; i <= 5; ++i) SpeakSlider(i);
+
+  // The results spoken once the page has settled after a recompute.
+  const announcer = Announcer(() => Idle() && dragging.size === 0,
+    () => ({ runs: view.PipelineRuns, readouts: [1, 2, 3, 4, 5, 6, 7].map((k) => byId(`Edit${k}`).value) }));
 
   // --- events -------------------------------------------------------------
   // The thumb's travel in layout pixels: the trough between the arrow
@@ -507,6 +516,9 @@
   document.getElementById('MessageOk').addEventListener('click', () => {
     document.getElementById('Message').hidden = true;
   });
+
+  // After "Ende": the page loaded again starts a fresh program core.
+  document.getElementById('Restart').addEventListener('click', () => location.reload());
 
   const exports = { last: null };
   function Export(kind) {

@@ -4,7 +4,7 @@
 // (web/tools/browser.mjs); a step an engine cannot take skips there.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { CanvasHash, Engines, Idle, Launch, Open, Readouts, Visible } from '../tools/browser.mjs';
+import { CanvasHash, Engines, Idle, Launch, Open, Readouts, Reloaded, Visible } from '../tools/browser.mjs';
 
 for (const engine of Engines) describe(engine.name, () => {
   let browser;
@@ -90,7 +90,7 @@ for (const engine of Engines) describe(engine.name, () => {
         ScrollBar1: 'Exzentrizität', ScrollBar2: 'Periastronwinkel (Grad)', ScrollBar3: 'Umlaufzeit T (Tage)',
         ScrollBar4: 'Planetenmasse (MJupiter)', ScrollBar5: 'Offset-Zeit', Edit7: 'Summe der Abweichungsquadrate',
         Edit6: 'große Halbachse (in AU)', Edit5: 'Geschwindigkeitsamplitude (m/s)', Button1: 'Kurve aus',
-        Button3: 'Diagramm in die Zwischenablage', Button4: 'Oberfläche in die Zwischenablage', Button6: 'Daten',
+        Button3: 'Diagramm in die Zwischenablage', Button4: 'Oberfäche in die Zwischenablage', Button6: 'Daten',
         Button8: 'Daten schließen', StringGrid1: 'Messwerte',
         Image1: 'Diagramm: Radialgeschwindigkeit (m/s) über der Zeit (Tage)',
         PaintBox1: 'Diagramm: Messwerte und Geschwindigkeitskurve',
@@ -409,6 +409,18 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.ok(!(await Visible(page, 'Panel3')), '"Info" does nothing');
       assert.deepEqual(await page.errors(), []);
       assert.deepEqual(page.blocked, []);
+    });
+
+    test('"Neu starten" in the end message starts the program again, at the info page', async () => {
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Restart', 'the end message takes the focus');
+      assert.equal(await page.evaluate(() => document.getElementById('Restart').textContent), 'Neu starten');
+      await page.click('Restart');
+      await Reloaded(page);
+      assert.ok(!(await Visible(page, 'Closed')));
+      assert.ok(await Visible(page, 'Panel3'), 'the info page, as at start');
+      await Click('Button12');
+      assert.deepEqual(await Readouts(page), ['0,000', '0,0', '4,000', '1,000', '103,26', '0,0549', '           ']);
+      assert.deepEqual(await page.evaluate(() => window.sternwippeErrors), []);
     });
   });
 });

@@ -8,7 +8,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
-import { Engines, Idle, Launch, Readouts, root } from '../tools/browser.mjs';
+import { Engines, Idle, Launch, Readouts, Reloaded, Visible, root } from '../tools/browser.mjs';
 
 const site = path.join(root, 'build', 'web', 'site');
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.png': 'image/png',
@@ -132,7 +132,7 @@ for (const engine of Engines) {
   });
 }
 
-test('without the network, the program starts and computes', async (t) => {
+test('without the network, the program starts, computes, and after "Ende" starts again', async (t) => {
   offline();
   try {
     for (const { engine, page } of visited) {
@@ -142,6 +142,14 @@ test('without the network, the program starts and computes', async (t) => {
         await page.click('Button12');
         await Idle(page);
         assert.deepEqual(await Readouts(page), ['0,000', '0,0', '4,000', '1,000', '103,26', '0,0549', '           ']);
+        // "Ende", and "Neu starten" brings the app back from its cache.
+        await page.click('Button2');
+        await Idle(page);
+        assert.ok(await Visible(page, 'Closed'));
+        await page.click('Restart');
+        await Reloaded(page);
+        assert.ok(!(await Visible(page, 'Closed')));
+        assert.ok(await Visible(page, 'Panel3'), 'the info page, as at start');
         assert.deepEqual(await page.evaluate(() => window.sternwippeErrors), []);
       });
     }

@@ -389,6 +389,21 @@ export function Idle(page) {
   return page.evaluate(() => window.sternwippe.whenIdle());
 }
 
+// After the page has started to load again (a click on "Neu starten"):
+// settles once the fresh core has answered and its answer is shown.
+export async function Reloaded(page) {
+  for (let k = 0; ; ++k) {
+    try {
+      if (await page.evaluate(() => !!(window.sternwippe && window.sternwippe.view()))) break;
+    } catch (error) {
+      // the old page is going away
+    }
+    if (k >= 300) throw new Error('the page did not load again');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  await Idle(page);
+}
+
 // FNV-1a 32 of a canvas's RGBA bytes (all zero alpha: null, nothing shown).
 export function CanvasHash(page, id) {
   return page.evaluate((canvasId) => {

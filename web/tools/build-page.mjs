@@ -67,6 +67,7 @@ const script = (site) => Guarded('page', [
   `const SW_SITE = ${site ? 'true' : 'false'};`,
   layout,
   read(path.join(src, 'surface.js')),
+  read(path.join(src, 'speech.js')),
   read(path.join(src, 'page.js')),
 ].join('\n'));
 
