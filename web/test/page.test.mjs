@@ -262,7 +262,9 @@ for (const engine of Engines) describe(engine.name, () => {
 
     test('the curve shown after many small moves equals the curve shown after one jump', async () => {
       // Each answer carries only the part of the overlay that changed; the
-      // canvas, patched move by move, must equal the one a jump draws.
+      // canvas, patched over many small moves, must equal the one reached
+      // by a few jumps (each patched differently; the reference test
+      // compares the canvas with the desktop's pixels).
       const Move = (i, p) => page.evaluate(({ n, position }) => {
         const s = document.getElementById(`ScrollBar${n}`);
         s.value = String(position);
