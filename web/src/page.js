@@ -102,6 +102,10 @@
         el.width = item.bounds[2];
         el.height = item.bounds[3];
         el.className = 'pixels';
+        // A canvas kept in the processor's memory: the pictures come as
+        // pixels, and a put into a canvas the graphics processor holds
+        // waits for it (WebKit) before each frame.
+        el.getContext('2d', { willReadFrequently: true });
         el.setAttribute('role', 'img');
         el.setAttribute('aria-label', item.label);
         break;
