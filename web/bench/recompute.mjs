@@ -5,6 +5,7 @@
 //   node web/bench/recompute.mjs [--runs 21] [--engines chromium,firefox,webkit,chromium-x4]
 //                                [--native build/dev/bench/bench_model]
 //                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
+//                                [--breakdown]
 //
 // Slider events on the real page: each of the five sliders moves by one
 // step and back, the sliders taking turns, --runs events each; the time of
@@ -17,6 +18,13 @@
 // the page's main thread, one slider event each), and the bench estimates
 // the page with its worker throttled too: the throttled page less its
 // worker's core time plus the throttled core's time.
+//
+// --breakdown: where an event's time goes, per engine and slider (medians,
+// from the page's and the worker's timing of each answer): the way to the
+// worker (from the input event until the worker takes the batch up; the
+// page's rendering of the frame before is in it when it comes first), the
+// core's work, the worker's packing of the state, the way back (from the
+// worker's post until the page's handler runs), and the page's showing.
 //
 // Chromium's CPU time: the compiled core runs on a page's main thread; the
 // CPU time of that thread comes from the DevTools protocol
@@ -41,6 +49,7 @@ const engineNames = option('--engines', 'chromium,firefox,webkit,chromium-x4').s
 const native = option('--native', path.join(root, 'build', 'dev', 'bench', 'bench_model'));
 const corePath = option('--core', path.join(root, 'build', 'web', 'wasm', 'sternwippe_core.js'));
 const pagePath = option('--page', path.join(root, 'build', 'web', 'sternwippe.html'));
+const breakdown = args.includes('--breakdown');
 const Throttle = 4;
 
 // The sliders: number, quantity, and the two positions an event moves
@@ -79,23 +88,29 @@ async function PageEvents(engineName) {
       await s.whenIdle();
       const total = sliders.map(() => []);
       const core = sliders.map(() => []);
+      const parts = sliders.map(() => []);
+      const now = () => performance.timeOrigin + performance.now();
       // Three rounds to warm up, then n measured ones.
       for (let k = -3; k < n; ++k) {
         for (const [j, [i, , a, b]] of sliders.entries()) {
           const slider = document.getElementById(`ScrollBar${i}`);
-          const start = performance.now();
+          const start = now();
           slider.value = String(k % 2 ? a : b);
           slider.dispatchEvent(new Event('input'));
           await s.whenIdle();
           if (k < 0) continue;
-          total[j].push(performance.now() - start);
-          core[j].push(s.timing().compute);
+          const end = now();
+          const t = s.timing();
+          total[j].push(end - start);
+          core[j].push(t.compute);
+          parts[j].push([t.start - start, t.compute, t.pack, t.received - t.sent, t.show, end - t.received - t.show]);
         }
       }
-      return { total, core, period: document.getElementById('Edit3').value };
+      return { total, core, parts, period: document.getElementById('Edit3').value };
     }, { sliders: Sliders, n: runs });
     if (!/^11\d,\d{3}$|^120,000$/.test(times.period)) throw new Error(`period ${times.period}, not 120 days`);
-    return { total: times.total.map(median), core: times.core.map(median) };
+    const parts = times.parts.map((list) => list[0].map((_, p) => median(list.map((event) => event[p]))));
+    return { total: times.total.map(median), core: times.core.map(median), parts };
   } finally {
     await browser.close();
   }
@@ -183,10 +198,12 @@ function Table(title, rows) {
 const label = (name) => (name.endsWith(`-x${Throttle}`) ? `${name.replace(/-x\d+$/, '')}, CPU / ${Throttle}` : name);
 const pageRows = [];
 const coreRows = [];
+const partRows = [];
 for (const name of engineNames) {
   const result = await PageEvents(name);
   pageRows.push([label(name), result.total]);
   coreRows.push([label(name), result.core]);
+  partRows.push([label(name), result.parts]);
 }
 const chromium = await ChromiumCore();
 const nativeTimes = Native();
@@ -208,6 +225,14 @@ Table('The page: from the input event until the page shows the result', pageRows
 Table('Of that, the core in the Web Worker (events carried out, curve and readouts ready)', coreRows);
 Table('The core on a Chromium page\'s main thread', [['chromium', chromium.sliders],
   [`chromium, CPU / ${Throttle}`, chromium.throttled]]);
+if (breakdown) {
+  console.log('Where the page\'s time goes (ms, medians): to worker / core / pack / to page / show / rest');
+  console.log(`  ${pad('engine', 26)}${Sliders.map(([i, name]) => pad(`ScrollBar${i} (${name})`, 30)).join('')}`);
+  for (const [name, parts] of partRows) {
+    const cells = parts.map((p) => pad(p.map((v) => (Number.isFinite(v) ? v.toFixed(1) : '-')).join(' '), 30));
+    console.log(`  ${pad(name, 26)}${cells.join('')}`);
+  }
+}
 console.log(`Chromium, whole pipeline (model step, readouts, overlay), ${runs} ScrollBar1 events: ` +
   `${chromium.perEvent.toFixed(1)} ms CPU per event (task ${chromium.taskPerEvent.toFixed(1)} ms, wall ${chromium.wallPerEvent.toFixed(1)} ms)`);
 if (soft) console.log(`  native model step, software back end: ${soft.toFixed(2)} ms  (Chromium / native ${(chromium.perEvent / soft).toFixed(1)} x)`);

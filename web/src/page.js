@@ -102,6 +102,10 @@
         el.width = item.bounds[2];
         el.height = item.bounds[3];
         el.className = 'pixels';
+        // A canvas kept in the processor's memory: the pictures come as
+        // pixels, and a put into a canvas the graphics processor holds
+        // waits for it (WebKit) before each frame.
+        el.getContext('2d', { willReadFrequently: true });
         el.setAttribute('role', 'img');
         el.setAttribute('aria-label', item.label);
         break;
@@ -188,6 +192,7 @@
   const dragging = new Set();
   let captionImage = null; // "Rv (m/s) " of the diagram export, from the core
   let timing = null; // of the last answer: the core's work, packing, showing (ms)
+  let postedAt = 0; // when the batch in flight went to the worker (ms since the epoch)
 
   function Idle() {
     return received && !inFlight && queue.length === 0;
@@ -203,6 +208,7 @@
   function Pump() {
     if (inFlight || queue.length === 0) return;
     inFlight = { id: nextId++, events: queue.splice(0) };
+    postedAt = performance.timeOrigin + performance.now();
     worker.postMessage(inFlight);
   }
 
@@ -246,7 +252,8 @@
     }
     const shown = performance.now();
     Show(e.data);
-    timing = Object.assign({}, e.data.timing, { show: performance.now() - shown });
+    timing = Object.assign({}, e.data.timing, { show: performance.now() - shown, posted: postedAt,
+      received: performance.timeOrigin + shown });
     inFlight = null;
     received = true;
     Pump();
@@ -271,12 +278,24 @@
     return true;
   }
 
+  // Attributes and properties are written only when they change: a write
+  // makes the browser recompute style and layout before the next frame.
   function SetVisible(id, visible) {
-    HostOf(id).hidden = !visible;
+    const host = HostOf(id);
+    if (host.hidden !== !visible) host.hidden = !visible;
   }
 
+  function SetAttribute(el, name, value) {
+    if (el.getAttribute(name) !== value) el.setAttribute(name, value);
+  }
+
+  // Label4's width and the mass slider's name follow its text: measured
+  // (a forced layout) only when the text changed, or the fonts did.
+  let label4Measured = null;
   function ShowLabel4() {
     const label4 = byId('Label4');
+    if (label4.textContent === label4Measured) return;
+    label4Measured = label4.textContent;
     const label13 = byId('Label13');
     label4.style.width = '';
     const x = 32;
@@ -289,6 +308,12 @@
     if (x + width < right13) name += ' (MJupiter)';
     byId('ScrollBar4').setAttribute('aria-label', name);
     byId('Edit4').setAttribute('aria-label', name);
+  }
+  if (document.fonts) {
+    document.fonts.addEventListener('loadingdone', () => {
+      label4Measured = null;
+      if (view) ShowLabel4();
+    });
   }
 
   function ShowTable() {
@@ -325,20 +350,41 @@
       pictureData.picture = new ImageData(new Uint8ClampedArray(message.picture), 740, 500);
       byId('Image1').getContext('2d').putImageData(pictureData.picture, 0, 0);
     }
+    // The overlay comes as the rectangle that changed: the page's copy of
+    // the whole is brought up to date, and a canvas that shows the overlay
+    // before it gets only that rectangle.
+    let changed = null;
+    let whole = false;
     if (message.overlay) {
-      if (pictureData.overlay) recycle.push(pictureData.overlay.data.buffer);
-      pictureData.overlay = new ImageData(new Uint8ClampedArray(message.overlay), 740, 500);
+      const { x, y, width, height, data } = message.overlay;
+      const bytes = new Uint8ClampedArray(data, 0, width * height * 4);
+      if (width === 740 && height === 500) {
+        if (pictureData.overlay) recycle.push(pictureData.overlay.data.buffer);
+        pictureData.overlay = new ImageData(bytes, 740, 500);
+        whole = true;
+      } else {
+        if (width && height) {
+          const all = pictureData.overlay.data;
+          for (let row = 0; row < height; ++row) {
+            all.set(bytes.subarray(row * width * 4, (row + 1) * width * 4), ((y + row) * 740 + x) * 4);
+          }
+          changed = { x, y, image: new ImageData(bytes, width, height) };
+        }
+        recycle.push(data);
+      }
     }
-    if (recycle.length) worker.postMessage({ recycle }, recycle);
     if (message.overlay === null && v.Closed) pictureData.overlay = null;
     const paintBox = byId('PaintBox1').getContext('2d');
     if (v.CurveShown && pictureData.overlay) {
-      if (shownVersions.overlay !== v.OverlayVersion || shownVersions.curve !== true) {
+      if (shownVersions.curve !== true || whole) {
         paintBox.putImageData(pictureData.overlay, -40, 0);
+      } else if (changed) {
+        paintBox.putImageData(changed.image, changed.x - 40, changed.y);
       }
     } else if (shownVersions.curve !== false) {
       paintBox.clearRect(0, 0, 698, 500);
     }
+    if (recycle.length) worker.postMessage({ recycle }, recycle);
     shownVersions.overlay = v.OverlayVersion;
     shownVersions.curve = !!(v.CurveShown && pictureData.overlay);
 
@@ -346,7 +392,7 @@
       const edit = byId(`Edit${k + 1}`);
       if (edit.value !== text) edit.value = text;
     });
-    byId('Edit8').value = v.Edit8;
+    if (byId('Edit8').value !== v.Edit8) byId('Edit8').value = v.Edit8;
     for (const item of sliders) {
       const i = item.slider;
       const slider = byId(item.id);
@@ -355,12 +401,12 @@
       }
     }
     const label4 = byId('Label4');
-    label4.textContent = v.Label4Caption;
-    label4.style.color = Hex(v.Label4Colour);
+    if (label4.textContent !== v.Label4Caption) label4.textContent = v.Label4Caption;
+    if (!previous || previous.Label4Colour !== v.Label4Colour) label4.style.color = Hex(v.Label4Colour);
     ShowLabel4();
-    byId('Label9').textContent = v.Label9Caption;
-    byId('Image1').setAttribute('aria-description', v.DiagramDescription);
-    byId('PaintBox1').setAttribute('aria-description', v.DiagramDescription);
+    if (byId('Label9').textContent !== v.Label9Caption) byId('Label9').textContent = v.Label9Caption;
+    SetAttribute(byId('Image1'), 'aria-description', v.DiagramDescription);
+    SetAttribute(byId('PaintBox1'), 'aria-description', v.DiagramDescription);
 
     const radio = byId(`RadioButton${v.CheckedRadio}`);
     if (radio && !radio.checked) radio.checked = true;
@@ -368,7 +414,7 @@
     SetVisible('Panel1', v.Panel1Visible);
     SetVisible('Panel3', v.Panel3Visible);
     SetVisible('Button6', v.Button6Visible);
-    byId('Button6').disabled = !v.Button6Enabled;
+    if (byId('Button6').disabled !== !v.Button6Enabled) byId('Button6').disabled = !v.Button6Enabled;
     SetVisible('Button10', v.Button10Visible);
     if (v.InfoCard) {
       for (const item of Layout) if (item.card) SetVisible(item.id, item.id === v.InfoCard);
@@ -378,7 +424,7 @@
       ShowTable();
     }
     if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
-    document.getElementById('Closed').hidden = !v.Closed;
+    if (document.getElementById('Closed').hidden !== !v.Closed) document.getElementById('Closed').hidden = !v.Closed;
     if (v.Closed && !(previous && previous.Closed) && document.getElementById('Restart')) {
       document.getElementById('Restart').focus();
     }
@@ -408,7 +454,7 @@
   }
   function SpeakSlider(i) {
     const slider = byId(`ScrollBar${i}`);
-    slider.setAttribute('aria-valuetext', SpokenValue(i, Number(slider.value)));
+    SetAttribute(slider, 'aria-valuetext', SpokenValue(i, Number(slider.value)));
   }
   for (let i = 1; i <= 5; ++i) SpeakSlider(i);
 

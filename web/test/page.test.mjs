@@ -260,6 +260,34 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.ok(runs >= 1 && runs <= 5, `${runs} runs for 201 positions`);
     });
 
+    test('the curve shown after many small moves equals the curve shown after one jump', async () => {
+      // Each answer carries only the part of the overlay that changed; the
+      // canvas, patched over many small moves, must equal the one reached
+      // by a few jumps (each patched differently; the reference test
+      // compares the canvas with the desktop's pixels).
+      const Move = (i, p) => page.evaluate(({ n, position }) => {
+        const s = document.getElementById(`ScrollBar${n}`);
+        s.value = String(position);
+        s.dispatchEvent(new Event('input'));
+        return window.sternwippe.whenIdle();
+      }, { n: i, position: p });
+      const Position = async (i) => Number(await Value(`ScrollBar${i}`));
+      const targets = {};
+      for (const [i, steps] of [[4, 40], [2, 30], [5, 25], [1, 8]]) {
+        const start = await Position(i);
+        const max = Number(await page.evaluate((n) => document.getElementById(`ScrollBar${n}`).max, i));
+        const direction = start + steps <= max ? 1 : -1;
+        for (let k = 1; k <= steps; ++k) await Move(i, start + direction * k);
+        targets[i] = start + direction * steps;
+      }
+      const stepped = await CanvasHash(page, 'PaintBox1');
+      assert.notEqual(stepped, null, 'the curve is shown');
+      for (const i of [4, 2, 5, 1]) await Move(i, Number(await page.evaluate((n) => document.getElementById(`ScrollBar${n}`).min, i)));
+      assert.notEqual(await CanvasHash(page, 'PaintBox1'), stepped, 'the curve moved away');
+      for (const i of [1, 5, 2, 4]) await Move(i, targets[i]);
+      assert.equal(await CanvasHash(page, 'PaintBox1'), stepped);
+    });
+
     test('touch: tap a planet, drag a slider', { skip: !engine.touch && 'this driver sends no touch events' }, async () => {
       await page.tap(...(await page.evaluate(() => {
         const r = document.getElementById('RadioButton3Box').getBoundingClientRect();
