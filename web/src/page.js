@@ -216,7 +216,7 @@
   function Post(ev) {
     if (view && view.Closed) return;
     announcer.Posted();
-    if (ev.t === 'slider') SpeakSlider(ev.i);
+    if (ev.t === 'slider') SpeakSlider(ev.i + 1); // ev.i: the slider 0 .. 4, ScrollBar1 .. 5
     posted.push(JSON.stringify(ev));
     if (posted.length > 64) posted.shift();
     const last = queue[queue.length - 1];
