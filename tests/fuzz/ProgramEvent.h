@@ -19,7 +19,7 @@
 
 #include "catalogue/PlanetProfile.h"
 #include "program/Program.h"
-#include "program/SliderRange.h"
+#include "program/WindowDefinition.h"
 
 #include <array>
 #include <cstddef>

@@ -23,7 +23,7 @@
 #include "catalogue/PlanetCatalogue.h"
 #include "fuzz/ProgramEvent.h"
 #include "program/Program.h"
-#include "program/SliderRange.h"
+#include "program/WindowDefinition.h"
 
 #include <cstddef>
 #include <cstdint>
