@@ -4,7 +4,7 @@
 #
 # The model computes in the 80-bit extended format and must give the same
 # bits on every compiler and processor, so the compiler may never rewrite
-# its arithmetic: never -ffast-math, no contraction of a * b + c into a fused
+# its arithmetic: no relaxed floating-point mode (-fno-fast-math), no contraction of a * b + c into a fused
 # multiply-add (-ffp-contract=off; MSVC /fp:strict). The x87 unit's precision
 # is not a compiler flag: the model's entry points select 64 bits at run time
 # (ExtendedPrecisionScope).

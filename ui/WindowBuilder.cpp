@@ -23,12 +23,12 @@
 
 namespace sw {
 
-QFont FontOf(const FontSpec& spec)
+QFont FontOf(const FontSpec& f)
 {
-    QFont font(spec.Face == FontFace::Rounded ? Assets::RoundedFamily() : Assets::SansFamily());
-    font.setPixelSize(spec.Pixels);
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
+    QFont font(f.Face == FontFace::Rounded ? Assets::RoundedFamily() : Assets::SansFamily());
+    font.setPixelSize(f.Pixels);
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
