@@ -35,7 +35,7 @@ constexpr Setting Settings[] = {{"Kepler5bDefaults", 0, {0, 0, 4000, 1000, 0}},
 
 void ModelStep(benchmark::State& state, Setting s)
 {
-    const sw::PlanetProfile& p = sw::Entry(s.Entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(s.Entry);
     auto model = std::make_unique<sw::OrbitModel>();
     auto set = std::make_unique<sw::MeasurementSet>();
     set->Count = p.PointCount;
@@ -75,7 +75,7 @@ int32_t& SliderAt(sw::SliderPositions& s, int slider)
 
 void SliderStep(benchmark::State& state, Setting base, SliderEvent event)
 {
-    const sw::PlanetProfile& p = sw::Entry(base.Entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(base.Entry);
     auto model = std::make_unique<sw::OrbitModel>();
     auto set = std::make_unique<sw::MeasurementSet>();
     set->Count = p.PointCount;

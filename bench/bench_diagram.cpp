@@ -44,7 +44,7 @@ struct Pipeline
     std::unique_ptr<sw::OrbitModel> model = std::make_unique<sw::OrbitModel>();
     sw::MeasurementSet set;
 
-    explicit Pipeline(const Setting& s) : profile(sw::Entry(s.entry))
+    explicit Pipeline(const Setting& s) : profile(sw::EntryProfile(s.entry))
     {
         set.Count = profile.PointCount;
         sw::LoadMeasurementSet(profile, set);
@@ -99,7 +99,7 @@ void ModelAndOverlay(benchmark::State& state, Setting s)
 // A selection's drawing: the clean picture restored, axes and points.
 void SelectionDrawing(benchmark::State& state, int entry)
 {
-    const sw::PlanetProfile& profile = sw::Entry(entry);
+    const sw::PlanetProfile& profile = sw::EntryProfile(entry);
     sw::MeasurementSet set;
     set.Count = profile.PointCount;
     sw::LoadMeasurementSet(profile, set);

@@ -29,7 +29,7 @@ constexpr Setting SlowestEccentricOmega90{0, {900, 900, 120000, 1000, 0}};
 // Baseline: the same integration written plainly with cosl, plus the fit.
 void PlainStep(benchmark::State& state, Setting s)
 {
-    const sw::PlanetProfile& p = sw::Entry(s.entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(s.entry);
     auto model = std::make_unique<sw::OrbitModel>();
     auto curve = std::make_unique<sw::CurveTable>();
     model->SelectEntry(p);

@@ -71,7 +71,7 @@ void SliderEvent(benchmark::State& state, Setting s)
 
 void ModelStep(benchmark::State& state, Setting s)
 {
-    const sw::PlanetProfile& entry = sw::Entry(Kepler5b);
+    const sw::PlanetProfile& entry = sw::EntryProfile(Kepler5b);
     auto model = std::make_unique<sw::OrbitModel>();
     sw::MeasurementSet set;
     set.Count = entry.PointCount;

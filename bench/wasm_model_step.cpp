@@ -31,7 +31,7 @@ int main()
                           {"Period120dE09", {900, 0, 120000, 1000, 0}},
                           {"Period120dCircularOmega90", {0, 900, 120000, 1000, 0}},
                           {"Period120dE09Omega90", {900, 900, 120000, 1000, 0}}};
-    const sw::PlanetProfile& p = sw::Entry(0);
+    const sw::PlanetProfile& p = sw::EntryProfile(0);
     auto model = std::make_unique<sw::OrbitModel>();
     auto set = std::make_unique<sw::MeasurementSet>();
     set->Count = p.PointCount;

@@ -51,60 +51,60 @@ constexpr const char* MinimumMassCaption = "m*sin(i) in Erdmassen    ";
 constexpr const char* TrueEarthMassCaption = "m in Erdmassen              ";
 
 constexpr std::array<PlanetProfile, EntryCount> Profiles = {{
-    {"RadioButton1", "Kepler 5b", Jupiter, " Kepler 5 ", "Image2", true, PlanetMassCaption,
+    {"Kepler 5b", Jupiter, " Kepler 5 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.374, StarMassOf(1.374_x), 86.3, Radians(86.3_x), 8, 5,
      432000.0, 0.625, 1, 0.0, 0.0, {3546, 2120, 0, 0, -139430}, MeasurementSource::Kepler5b,
      {5, 1, 1, 4, Days5Labels, P::Sixteenths, Labels100}},
-    {"RadioButton2", "HD 17156 b", Jupiter, " HD-17156 ", "Image3", true, PlanetMassCaption,
+    {"HD 17156 b", Jupiter, " HD-17156 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.285, StarMassOf(1.285_x), 87.82, Radians(87.82_x), 43,
      36, 3110400.0, 0.625, 1, 0.0, 0.0, {21218, 3290, 679, 1219, -638213},
      MeasurementSource::HD17156b, {36, 1, 1, 35, Days36Labels, P::Sixteenths, Labels100}},
-    {"RadioButton3", "XO-3b", Jupiter, " XO-3 ", "Image4", true, PlanetMassCaption,
+    {"XO-3b", Jupiter, " XO-3 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.213, StarMassOf(1.213_x), 84.2, Radians(84.2_x), 23, 5,
      432000.0, 0.0625, 1, 0.0, 0.0, {3191, 11990, 276, 3469, 80637}, MeasurementSource::XO3b,
      {5, 1, 1, 4, Days5Labels, P::Sixteenths, Labels1000}},
-    {"RadioButton4", "Corot-10b", Jupiter, " Corot-10 ", "Image5", true, PlanetMassCaption,
+    {"Corot-10b", Jupiter, " Corot-10 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 0.89, StarMassOf(0.89_x), 88.55, Radians(88.55_x), 19,
      20, 1728000.0, 0.3125, 1, 0.0, 0.0, {13244, 2763, 529, 2193, 570480},
      MeasurementSource::Corot10b, {20, 1, 1, 19, Days20Labels, P::Sixteenths, Labels200}},
-    {"RadioButton6", "HAT-P-14b", Jupiter, " HAT-P-14 ", "Image6", true, PlanetMassCaption,
+    {"HAT-P-14b", Jupiter, " HAT-P-14 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.386, StarMassOf(1.386_x), 83.5, Radians(83.5_x), 14, 7,
      604800.0, 0.625, 1, 0.0, 0.0, {4630, 2234, 106, 942, 26568}, MeasurementSource::HATP14b,
      {7, 1, 1, 6, Days7Labels, P::Sixteenths, Labels100}},
-    {"RadioButton7", "HAT-P-2b", Jupiter, " HAT-P-2 ", "Image8", true, PlanetMassCaption,
+    {"HAT-P-2b", Jupiter, " HAT-P-2 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.36, StarMassOf(1.36_x), 86.72, Radians(86.72_x), 47, 7,
      604800.0, 0.125, 1, 0.0, 0.0, {5628, 9089, 535, 1849, 127116}, MeasurementSource::HATP2b,
      {7, 1, 1, 6, Days7Labels, P::Sixteenths, HATP2Labels}},
-    {"RadioButton8", "HD 80606", Jupiter, " HD 80606 ", "Image10", true, PlanetMassCaption,
+    {"HD 80606", Jupiter, " HD 80606 ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.05, StarMassOf(1.05_x), 89.32, Radians(89.32_x), 73,
      120, 10368000.0, 0.3125, 10, 184.58, 182.46, {111430, 4201, 933, 3010, -291458},
      MeasurementSource::HD80606, {12, 1, 1, 11, Days120Labels, P::Sixteenths, HD80606Labels}},
-    {"RadioButton9", "Corot-9b", Jupiter, " Corot-9b ", "Image11", true, PlanetMassCaption,
+    {"Corot-9b", Jupiter, " Corot-9b ", true, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 0.99, StarMassOf(0.99_x), 89.99, Radians(89.99_x), 14,
      120, 10368000.0, 3.125, 10, 0.0, 0.0, {95274, 871, 224, 0, 318504},
      MeasurementSource::Corot9b, {12, 1, 1, 11, Days120Labels, P::Sixteenths, Labels20}},
-    {"RadioButton10", "Proxima C.-b", Earth, " Proxima Centauri b ", "Image9", true,
+    {"Proxima C.-b", Earth, " Proxima Centauri b ", true,
      MinimumMassCaption, MassCaptionColour::Yellow, EarthMass, 0.12, StarMassOf(0.12_x), 90.0,
      Radians(90.0_x), 52, 12, 1036800.0, 50.0, 1, 0.0, 0.0, {11186, 1272, 68, 3103, 410822},
      MeasurementSource::ProximaCenb, {12, 1, 1, 11, ProximaTimeLabels, P::Fifty, Labels1To4}},
-    {"RadioButton11", "Gliese 581 c", Earth, " Gliese 581 c ", "Image12", true,
+    {"Gliese 581 c", Earth, " Gliese 581 c ", true,
      MinimumMassCaption, MassCaptionColour::Yellow, EarthMass, 0.31, StarMassOf(0.31_x), 90.0,
      Radians(90.0_x), 49, 14, 1209600.0, 50.0, 1, 0.0, 0.0, {12932, 5030, 160, 2670, -962},
      MeasurementSource::Gliese581c, {14, 1, 1, 12, Gliese581TimeLabels, P::Fifty, Labels1To4}},
-    {"RadioButton12", "HD 85512 b", Earth, " HD 85512 b ", "Image13", true, MinimumMassCaption,
+    {"HD 85512 b", Earth, " HD 85512 b ", true, MinimumMassCaption,
      MassCaptionColour::Yellow, EarthMass, 0.69, StarMassOf(0.69_x), 90.0, Radians(90.0_x), 185, 65,
      5616000.0, 50.0, 10, 0.0, 0.0, {58430, 3540, 268, 1682, 155866},
      MeasurementSource::HD85512b, {13, 2, 1, 6, HD85512TimeLabels, P::Fifty, Labels1To4}},
-    {"RadioButton15", "Gliese 686 b", Earth, " Gliese 686 b ", "Image14", true,
+    {"Gliese 686 b", Earth, " Gliese 686 b ", true,
      MinimumMassCaption, MassCaptionColour::Yellow, EarthMass, 0.42, StarMassOf(0.42_x), 90.0,
      Radians(90.0_x), 84, 16, 1382400.0, 26.0, 1, 0.0, 0.0, {15532, 7100, 0, 0, -161321},
      MeasurementSource::Gliese686b,
      {16, 1, 1, 15, Gliese686TimeLabels, P::TwentySix, Gliese686Labels}},
-    {"RadioButton13", "LHS 1140 b", Earth, " LHS 1140 b", "Image15", true, TrueEarthMassCaption,
+    {"LHS 1140 b", Earth, " LHS 1140 b", true, TrueEarthMassCaption,
      MassCaptionColour::Yellow, EarthMass, 0.178, StarMassOf(0.178_x), 90.0, Radians(90.0_x), 141,
      27, 2332800.0, 13.0, 1, 0.0, 0.0, {24737, 6970, 0, 0, -538475}, MeasurementSource::LHS1140b,
      {27, 1, 1, 26, LHS1140TimeLabels, P::Thirteen, LHS1140Labels}},
-    {"RadioButton5", "keine Daten", nullptr, "            ", nullptr, false, PlanetMassCaption,
+    {"keine Daten", nullptr, "            ", false, PlanetMassCaption,
      MassCaptionColour::White, JupiterMass, 1.374, StarMassOf(1.374_x), 90.0, Radians(90.0_x), 8, 5,
      432000.0, 0.625, 1, 0.0, 0.0, {4000, 1000, 0, 0, 0}, MeasurementSource::Kepler5b,
      {5, 1, 1, 4, Days5Labels, P::Sixteenths, {}}},
@@ -114,17 +114,7 @@ constexpr std::array<PlanetProfile, EntryCount> Profiles = {{
 
 std::span<const PlanetProfile, EntryCount> PlanetCatalogue() { return Profiles; }
 
-const PlanetProfile& Entry(int index) { return Profiles[static_cast<size_t>(index)]; }
-
-int EntryIndexBySelector(std::string_view selector)
-{
-    for (int i = 0; i < EntryCount; ++i) {
-        if (selector == Profiles[static_cast<size_t>(i)].Selector) {
-            return i;
-        }
-    }
-    return -1;
-}
+const PlanetProfile& EntryProfile(int index) { return Profiles[static_cast<size_t>(index)]; }
 
 } // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -8,7 +8,6 @@
 #include "PlanetProfile.h"
 
 #include <span>
-#include <string_view>
 
 namespace sw {
 inline namespace SW_BACKEND_NAMESPACE {
@@ -22,10 +21,8 @@ inline constexpr Extended Pi = 3.14159265358979323846264338327950288_x;
 // The fourteen profiles, index 0 .. 13 (Kepler 5b first, "keine Daten" last).
 std::span<const PlanetProfile, EntryCount> PlanetCatalogue();
 
-const PlanetProfile& Entry(int index);
-
-// Index of the entry whose radio button has the given object name, or -1.
-int EntryIndexBySelector(std::string_view selector);
+// The profile of entry index (0 .. 13).
+const PlanetProfile& EntryProfile(int index);
 
 } // namespace SW_BACKEND_NAMESPACE
 } // namespace sw

@@ -39,13 +39,11 @@ inline constexpr Extended EarthMass = 5.97e24_x;    // kg
 
 struct PlanetProfile
 {
-    const char* Selector;        // object name of the entry's radio button
-    const char* EntryCaption;    // caption of the radio button
+    const char* EntryCaption;    // the entry's name in the selection
     const char* Group;           // "Jupiterähnlich", "Erdähnlich" or nullptr
-    const char* Title;           // caption of Label9, blanks included
-    const char* InfoCard;        // object name of the card picture, nullptr for none
+    const char* Title;           // the title strip's caption, blanks included
     bool HasData;                // false only for "keine Daten"
-    const char* MassCaption;     // caption of Label4, blanks included
+    const char* MassCaption;     // the mass slider's caption, blanks included
     MassCaptionColour MassCaptionColor;
     Extended MassUnit;           // kg per unit of the planet-mass readout
     double StarMassSolar;        // solar masses, as printed in the table
@@ -59,7 +57,7 @@ struct PlanetProfile
     int32_t OffsetFactor;        // seconds per step of the time-offset slider (1 or 10)
     double ZeroPointA;           // m/s, HD 80606 group A zero-point, else 0
     double ZeroPointB;           // m/s, HD 80606 group B zero-point, else 0
-    std::array<int32_t, 5> Suggestion; // ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, ScrollBar5
+    std::array<int32_t, 5> Suggestion; // period, planet mass, eccentricity, periastron angle, time offset
     MeasurementSource Source;    // the set that the entry shows
     AxisLayout Axes;             // ticks and labels of the diagram
 };

@@ -157,8 +157,9 @@ void Control(std::string& out, const ControlDefinition& control, Arrangement arr
     if (control.Background != Inherited && control.Background != DefaultBackground(control.Kind)) {
         out += ", background: '" + Css(control.Background) + "'";
     }
-    if (control.Event.Kind == EventKind::Choose) {
-        out += ", n: " + std::to_string(control.Event.Value);
+    if (control.Shows.Field == ViewField::CheckedEntry ||
+        control.Shows.Field == ViewField::InfoCard) {
+        out += ", entry: " + std::to_string(control.Shows.Index);
     }
     if (control.Event.Kind == EventKind::Command) {
         out += ", command: " + std::to_string(control.Event.Value);
@@ -185,6 +186,9 @@ void Control(std::string& out, const ControlDefinition& control, Arrangement arr
     }
     if (control.Has(ControlFlags::Flat)) {
         out += ", flat: true";
+    }
+    if (control.Has(ControlFlags::MassName)) {
+        out += ", massName: true";
     }
     out += " },\n";
 }
@@ -232,7 +236,14 @@ std::string LayoutScript(const WindowDefinition& window, Arrangement arrangement
     for (std::size_t k = 0; k < window.GridColumnWidths.size(); ++k) {
         out += (k ? ", " : "") + std::to_string(window.GridColumnWidths[k]);
     }
-    out += "];\n\n";
+    out += "];\n";
+    // The diagram export: the diagram picture's columns from left on, and
+    // where the caption image goes.
+    out += "const ExportArea = { left: " + std::to_string(DiagramExport.Left) +
+           ", width: " + std::to_string(DiagramExport.Width) +
+           ", height: " + std::to_string(DiagramExport.Height) +
+           ", captionLeft: " + std::to_string(DiagramExport.CaptionLeft) +
+           ", captionTop: " + std::to_string(DiagramExport.CaptionTop) + " };\n\n";
 
     // Slider ranges by control: minimum, maximum, start, arrow step, page step.
     out += "const SliderRanges = {\n";
@@ -259,6 +270,29 @@ std::string LayoutScript(const WindowDefinition& window, Arrangement arrangement
     for (const auto& [name, command] : commands) {
         out +=
             std::string("  ") + name + ": " + std::to_string(static_cast<int32_t>(command)) + ",\n";
+    }
+    out += "};\n\n";
+
+    const std::pair<const char*, Entry> entries[] = {
+        {"Kepler5b", Entry::Kepler5b},
+        {"HD17156b", Entry::HD17156b},
+        {"XO3b", Entry::XO3b},
+        {"Corot10b", Entry::Corot10b},
+        {"HATP14b", Entry::HATP14b},
+        {"HATP2b", Entry::HATP2b},
+        {"HD80606b", Entry::HD80606b},
+        {"Corot9b", Entry::Corot9b},
+        {"ProximaCentaurib", Entry::ProximaCentaurib},
+        {"Gliese581c", Entry::Gliese581c},
+        {"HD85512b", Entry::HD85512b},
+        {"Gliese686b", Entry::Gliese686b},
+        {"LHS1140b", Entry::LHS1140b},
+        {"NoData", Entry::NoData},
+    };
+    out += "const Entries = {\n";
+    for (const auto& [name, entry] : entries) {
+        out +=
+            std::string("  ") + name + ": " + std::to_string(static_cast<int32_t>(entry)) + ",\n";
     }
     out += "};\n\n";
 

@@ -12,6 +12,7 @@
 #include "model/OrbitModel.h"
 #include "program/WindowDefinition.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -21,27 +22,18 @@ namespace sw {
 
 namespace {
 
-// Font colour of Label4: white or yellow.
+// Font colour of the mass caption: white or yellow.
 Rgb CaptionColour(MassCaptionColour colour)
 {
     return colour == MassCaptionColour::Yellow ? MakeRgb(255, 255, 0) : MakeRgb(255, 255, 255);
 }
 
-bool IsRadioNumber(int32_t radio)
-{
-    return (radio >= 1 && radio <= 13) || radio == 15;
-}
+static_assert(EntryChoices == EntryCount && IndexOf(Entry::NoData) == NoDataEntry,
+              "the entries in the catalogue's order");
 
-// The number of an entry's radio button: 5 for "RadioButton5".
-int32_t RadioNumberOf(const PlanetProfile& entry)
+bool IsEntry(Entry entry)
 {
-    const std::string_view selector = entry.Selector;
-    const std::string_view prefix = "RadioButton";
-    int32_t number = 0;
-    if (selector.starts_with(prefix)) {
-        std::from_chars(selector.data() + prefix.size(), selector.data() + selector.size(), number);
-    }
-    return number;
+    return IndexOf(entry) < static_cast<std::size_t>(EntryChoices);
 }
 
 // The text without leading and trailing blanks.
@@ -82,6 +74,54 @@ std::string DiagramDescription(const PlanetProfile& entry, std::string_view titl
            (points == 1 ? " Messpunkt; " : " Messpunkte; ") + axes;
 }
 
+// The caption of the unit's label that a padded mass caption covers:
+// "(  MJupiter )".
+std::string_view MassUnitCaption()
+{
+    const WindowDefinition& window = Form1();
+    for (const ControlDefinition& control : window.Controls) {
+        if (control.Shows.Field == ViewField::MassCaption) {
+            const ControlDefinition* unit = window.Find(control.Covers);
+            return unit ? unit->Caption : std::string_view{};
+        }
+    }
+    return {};
+}
+
+// The accessible name of the mass slider and its readout. A caption padded
+// with blanks reaches over the unit's label beside it (Covers in the window
+// definition) and names the quantity alone, "m*sin(i) in Erdmassen"; one
+// without blanks is read with the unit, its blanks inside the parentheses
+// left out: "Planetenmasse" and "(  MJupiter )" give
+// "Planetenmasse (MJupiter)".
+std::string MassName(std::string_view caption)
+{
+    const auto words = [](std::string_view text) {
+        std::string out;
+        for (std::size_t k = 0; k < text.size();) {
+            const std::size_t start = text.find_first_not_of(' ', k);
+            if (start == std::string_view::npos) {
+                break;
+            }
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            out += (out.empty() ? "" : " ") + std::string(text.substr(start, end - start));
+            k = end;
+        }
+        return out;
+    };
+    std::string name = words(caption);
+    if (caption.ends_with(' ')) {
+        return name;
+    }
+    std::string unit = words(MassUnitCaption());
+    for (const std::string_view pad : {"( ", " )"}) {
+        for (std::size_t at = unit.find(pad); at != std::string::npos; at = unit.find(pad)) {
+            unit.erase(pad.front() == '(' ? at + 1 : at, 1);
+        }
+    }
+    return unit.empty() ? name : name + " " + unit;
+}
+
 std::string DecimalText(int32_t value)
 {
     char digits[16];
@@ -111,8 +151,8 @@ Program::Program(PixelImage diagramBackground, std::string decimalSeparator)
     backgroundBitmap_.DrawPicture(0, 0, picture_);
 
     // 5. "keine Daten", as its radio button's handler selects it.
-    view_.CheckedRadio = RadioNumberOf(Entry(NoDataEntry));
-    selected_ = &Entry(NoDataEntry);
+    view_.ChosenEntry = Entry::NoData;
+    selected_ = &ProfileOf(Entry::NoData);
     SelectEntry(*selected_);
 
     // 7. The table headers.
@@ -122,7 +162,7 @@ Program::Program(PixelImage diagramBackground, std::string decimalSeparator)
     ++view_.TableVersion;
 
     // 8. The info panel covers the layout until the user leaves it.
-    view_.Panel3Visible = true;
+    view_.InfoPanelShown = true;
 }
 
 Program::~Program() = default;
@@ -133,15 +173,9 @@ const PixelImage& Program::OverlayBitmap() const
     return overlay_ ? overlay_->Bitmap() : released;
 }
 
-const PlanetProfile& Program::EntryOfRadio(int32_t radio)
+const PlanetProfile& Program::ProfileOf(Entry entry)
 {
-    if (IsRadioNumber(radio)) {
-        const int index = EntryIndexBySelector("RadioButton" + DecimalText(radio));
-        if (index >= 0) {
-            return Entry(index);
-        }
-    }
-    return Entry(NoDataEntry);
+    return EntryProfile(IsEntry(entry) ? static_cast<int>(IndexOf(entry)) : NoDataEntry);
 }
 
 PixelImage Program::ExportCaption()
@@ -158,16 +192,9 @@ const PlanetProfile& Program::SelectedEntry() const
     return *selected_;
 }
 
-void Program::SetSlider(int32_t slider, int32_t position)
-{
-    if (slider >= 1 && slider <= SliderCount) {
-        Move(static_cast<Parameter>(slider - 1), position);
-    }
-}
-
 void Program::Move(Parameter slider, int32_t position)
 {
-    if (view_.Closed) {
+    if (view_.Closed || IndexOf(slider) >= static_cast<std::size_t>(SliderCount)) {
         return;
     }
     const std::size_t index = IndexOf(slider);
@@ -178,32 +205,20 @@ void Program::Move(Parameter slider, int32_t position)
     }
     view_.Sliders[index] = clamped;
     if (slider == Parameter::TimeOffset) {
-        view_.Edit8 = DecimalText(clamped);
+        view_.OffsetText = DecimalText(clamped);
     }
     RecomputePipeline(Repaint::Plain);
 }
 
-void Program::ClickRadio(int32_t radio)
+void Program::Choose(Entry entry)
 {
     // A radio button's handler runs only when it becomes selected.
-    if (view_.Closed || !IsRadioNumber(radio) || radio == view_.CheckedRadio) {
+    if (view_.Closed || !IsEntry(entry) || entry == view_.ChosenEntry) {
         return;
     }
-    view_.CheckedRadio = radio;
-    selected_ = &EntryOfRadio(radio);
+    view_.ChosenEntry = entry;
+    selected_ = &ProfileOf(entry);
     SelectEntry(*selected_);
-}
-
-void Program::ClickButton(int32_t button)
-{
-    // The designer's button numbers 1 .. 12.
-    static constexpr Command Commands[] = {
-        Command::HideCurve, Command::Quit,      Command::CopyDiagram, Command::CopySurface,
-        Command::ShowInfo,  Command::ShowData,  Command::Suggest,     Command::CloseData,
-        Command::ThinCurve, Command::CloseData, Command::BoldCurve,   Command::CloseInfo};
-    if (button >= 1 && button <= static_cast<int32_t>(std::size(Commands))) {
-        Press(Commands[button - 1]);
-    }
 }
 
 void Program::Press(Command command)
@@ -219,20 +234,20 @@ void Program::Press(Command command)
         Close();
         break;
     case Command::ShowInfo: // an open data panel stays open beneath the info panel
-        view_.Panel3Visible = true;
+        view_.InfoPanelShown = true;
         break;
     case Command::ShowData: // nothing is recomputed
         table_.SetRowCount(measurements_.Count + 1);
         ++view_.TableVersion;
-        view_.Panel1Visible = true;
-        view_.Button6Visible = false;
-        view_.Button10Visible = true;
+        view_.DataPanelShown = true;
+        view_.DataButtonShown = false;
+        view_.DiagramButtonShown = true;
         break;
     case Command::Suggest:
         ApplySuggestion();
         break;
     case Command::CloseData:
-        ClosePanel1();
+        CloseDataPanel();
         break;
     case Command::ThinCurve:
         lineWidthMode_ = 1;
@@ -243,7 +258,7 @@ void Program::Press(Command command)
         RecomputePipeline(Repaint::Plain);
         break;
     case Command::CloseInfo:
-        view_.Panel3Visible = false;
+        view_.InfoPanelShown = false;
         RecomputePipeline(Repaint::First);
         break;
     case Command::CopyDiagram: // the clipboard exports belong to the front end
@@ -252,13 +267,13 @@ void Program::Press(Command command)
     }
 }
 
-void Program::ClosePanel1()
+void Program::CloseDataPanel()
 {
     // After "keine Daten" was chosen with the panel open, this brings back a
     // disabled "Daten ".
-    view_.Panel1Visible = false;
-    view_.Button10Visible = false;
-    view_.Button6Visible = true;
+    view_.DataPanelShown = false;
+    view_.DiagramButtonShown = false;
+    view_.DataButtonShown = true;
     RecomputePipeline(Repaint::First);
 }
 
@@ -274,25 +289,27 @@ void Program::Close()
 
 void Program::SelectEntry(const PlanetProfile& entry)
 {
-    view_.Label4Colour = CaptionColour(entry.MassCaptionColor);
-    view_.Label4Caption = entry.MassCaption;
+    view_.MassCaptionColour = CaptionColour(entry.MassCaptionColor);
+    view_.MassCaption = entry.MassCaption;
+    view_.MassName = MassName(view_.MassCaption);
+    view_.OffsetStepSeconds = entry.OffsetFactor;
     if (entry.HasData) {
         // 2. Exactly the entry's card; the data panel keeps its visibility.
-        view_.InfoCard = entry.InfoCard ? entry.InfoCard : "";
+        view_.CardEntry = view_.ChosenEntry;
         // 3. "Daten ".
-        view_.Button6Enabled = true;
+        view_.DataButtonEnabled = true;
     } else {
-        view_.Panel1Visible = false;
-        view_.Panel3Visible = false;
+        view_.DataPanelShown = false;
+        view_.InfoPanelShown = false;
         view_.Readouts[6] = std::string(10, ' ');
-        view_.Button6Enabled = false;
+        view_.DataButtonEnabled = false;
     }
     // The model constants.
     model_->SelectEntry(entry);
     measurements_.Count = entry.PointCount;
     // The title, and the diagram's description after it.
-    view_.Label9Caption = entry.Title;
-    const std::string_view title = Trimmed(view_.Label9Caption);
+    view_.Title = entry.Title;
+    const std::string_view title = Trimmed(view_.Title);
     view_.DiagramDescription = DiagramDescription(entry, title, separator_);
     // The clean diagram; a new picture also removes the curve.
     picture_.DrawPicture(0, 0, backgroundBitmap_);

@@ -11,9 +11,10 @@
 //                       the info panel shown; no curve yet
 //   Move(s, p)          a slider's change when the clamped position p
 //                       differs from the slider's: the time offset writes
-//                       Edit8 first, then the recompute pipeline runs (plain)
-//   ClickRadio(n)       RadioButton<n>Click when n is not the checked one:
-//                       the selection sequence for its entry, no pipeline
+//                       OffsetText first, then the recompute pipeline runs
+//                       (plain)
+//   Choose(e)           a catalogue entry chosen when it is not the chosen
+//                       one: the selection sequence for it, no pipeline
 //   Press(c)            a command button (see WindowEvents.h):
 //                       HideCurve    the curve leaves PaintBox1
 //                       Quit         "Ende": releases the bitmaps, Closed
@@ -28,16 +29,14 @@
 //                                    (pipeline with repaint first)
 //                       CopyDiagram and CopySurface (the clipboard exports)
 //                       belong to the front end and do nothing here.
-//   SetSlider(i, p), ClickButton(n)  the same by the designer's numbers
-//                       (ScrollBar<i>, Button<n>), for tests and scripts.
 // Like a toolkit's controls, the front end passes on only what the user can
-// do: a click on a button it shows and enables, a radio button it shows. The
-// view says which those are (Button6 enabled, Button10 or Button6, the
-// panels with their buttons).
+// do: a click on a button it shows and enables, an entry it shows. The view
+// says which those are ("Daten " shown and enabled, or "Diagramm" in its
+// place, the panels with their buttons).
 //
 // The recompute pipeline: the model step from the five sliders and the
 // selected entry (ReadOrbitParameters, reset, SynthesizeCurve with the fit),
-// the readouts Edit1 .. Edit7, then DrawCurveOverlay: the overlay bitmap
+// the seven readouts, then DrawCurveOverlay: the overlay bitmap
 // redrawn from Image1's picture with the curve, and CurveShown. The variant
 // "with repaint first" (closing a panel) stops after the readouts and leaves
 // CurveDrawPending() set: the front end first paints what the panel
@@ -50,6 +49,7 @@
 #include "pixels/PixelImage.h"
 #include "program/MeasurementGrid.h"
 #include "program/ProgramView.h"
+#include "program/WindowDefinition.h"
 #include "program/WindowEvents.h"
 
 #include <cstdint>
@@ -82,14 +82,8 @@ public:
     void Move(Parameter slider, int32_t position);
     // A command button pressed.
     void Press(Command command);
-    // Slider i = 1 .. 5 (ScrollBar1 .. ScrollBar5) to position p.
-    void SetSlider(int32_t slider, int32_t position);
-    // Radio button n = 1 .. 13 or 15 (5 is "keine Daten"); other numbers do
-    // nothing.
-    void ClickRadio(int32_t radio);
-    // Button n = 1 .. 12 (Button1 .. Button12, see above); other numbers do
-    // nothing.
-    void ClickButton(int32_t button);
+    // A catalogue entry chosen.
+    void Choose(Entry entry);
 
     // Set after a pipeline run with repaint first until DrawCurveOverlay().
     bool CurveDrawPending() const { return curveDrawPending_; }
@@ -108,15 +102,16 @@ public:
     const PixelImage& OverlayBitmap() const;
     // The clean diagram (BackgroundBitmap, 740 x 500); null after "Ende".
     const PixelImage& BackgroundBitmap() const { return backgroundBitmap_; }
-    // The diagram export ("Diagramm" in the clipboard group): the diagram as
-    // shown from PaintBox1's corner on (its column ExportLeft, row 0),
-    // ExportWidth x ExportHeight pixels, with ExportCaption() on its opaque
-    // box at (ExportCaptionLeft, ExportCaptionTop).
-    static constexpr int32_t ExportLeft = 40;
-    static constexpr int32_t ExportWidth = 700;
-    static constexpr int32_t ExportHeight = 500;
-    static constexpr int32_t ExportCaptionLeft = 4;
-    static constexpr int32_t ExportCaptionTop = 10;
+    // The diagram export ("Diagramm" in the clipboard group, the window
+    // definition's DiagramExport): the diagram as shown from PaintBox1's
+    // corner on (its column ExportLeft, row 0), ExportWidth x ExportHeight
+    // pixels, with ExportCaption() on its opaque box at (ExportCaptionLeft,
+    // ExportCaptionTop).
+    static constexpr int32_t ExportLeft = DiagramExport.Left;
+    static constexpr int32_t ExportWidth = DiagramExport.Width;
+    static constexpr int32_t ExportHeight = DiagramExport.Height;
+    static constexpr int32_t ExportCaptionLeft = DiagramExport.CaptionLeft;
+    static constexpr int32_t ExportCaptionTop = DiagramExport.CaptionTop;
     // "Rv (m/s) " on its opaque box in the diagram's background colour, in
     // the default face, black: the same pixels for every front end.
     static PixelImage ExportCaption();
@@ -126,13 +121,12 @@ public:
     const OrbitModel& Model() const { return *model_; }
     const MeasurementSet& Measurements() const { return measurements_; }
     int32_t LineWidthMode() const { return lineWidthMode_; }
-    // The profile of the entry whose radio button is checked.
+    // The profile of the chosen entry.
     const PlanetProfile& SelectedEntry() const;
     const std::string& DecimalSeparator() const { return separator_; }
 
-    // The catalogue entry of radio button n (1 .. 13, 15); "keine Daten" for
-    // any other number.
-    static const PlanetProfile& EntryOfRadio(int32_t radio);
+    // The catalogue's profile of the entry.
+    static const PlanetProfile& ProfileOf(Entry entry);
 
 private:
     void SelectEntry(const PlanetProfile& entry);
@@ -144,13 +138,13 @@ private:
         First
     };
     void RecomputePipeline(Repaint variant);
-    void ClosePanel1();
+    void CloseDataPanel();
     void Close();
 
     std::string separator_;
     std::unique_ptr<OrbitModel> model_; // large: its curve table holds 50000 samples
     MeasurementSet measurements_{};
-    const PlanetProfile* selected_ = nullptr; // the checked radio button's entry
+    const PlanetProfile* selected_ = nullptr; // the chosen entry's profile
     int32_t lineWidthMode_ = 0;
     PixelImage picture_;
     PixelImage backgroundBitmap_;

@@ -23,37 +23,43 @@ using ReadoutArray = std::array<std::string, 7>;
 
 // FIELD(type, name, initial value)
 #define SW_PROGRAM_VIEW_FIELDS(FIELD)                                                              \
-    /* Slider positions, index: the Parameter (0 = ScrollBar1 .. 4 = ScrollBar5). */               \
+    /* Slider positions, index: the Parameter. */                                                  \
     FIELD(SliderPositionArray, Sliders, {})                                                        \
-    /* Readout texts, index 0 = Edit1 .. index 6 = Edit7. */                                       \
+    /* Readout texts: eccentricity, periastron angle, period, planet mass                          \
+       (index: the Parameter), velocity amplitude, semi-major axis, sum of                         \
+       squares. */                                                                                 \
     FIELD(ReadoutArray, Readouts, {})                                                              \
-    /* Edit8, the hidden edit that holds the time offset's position as a                           \
-       decimal integer. */                                                                         \
-    FIELD(std::string, Edit8, "Edit8")                                                             \
-    /* Label4, the mass caption beside the mass slider: text and font colour. */                   \
-    FIELD(std::string, Label4Caption, {})                                                          \
-    FIELD(Rgb, Label4Colour, MakeRgb(255, 255, 255))                                               \
-    /* Label9, the title strip: the selected planet's title. */                                    \
-    FIELD(std::string, Label9Caption, {})                                                          \
+    /* The time offset's position as a decimal integer (a hidden edit). */                         \
+    FIELD(std::string, OffsetText, "Edit8")                                                        \
+    /* The caption beside the mass slider: text and font colour. */                                \
+    FIELD(std::string, MassCaption, {})                                                            \
+    FIELD(Rgb, MassCaptionColour, MakeRgb(255, 255, 255))                                          \
+    /* The accessible name of the mass slider and its readout: the caption,                        \
+       with the unit beside it unless the caption covers the unit. */                              \
+    FIELD(std::string, MassName, "Planetenmasse (MJupiter)")                                       \
+    /* Seconds per position of the time-offset slider (1, or 10 for the                            \
+       entries with the longest diagrams). */                                                      \
+    FIELD(int32_t, OffsetStepSeconds, 1)                                                           \
+    /* The title strip: the chosen planet's title. */                                              \
+    FIELD(std::string, Title, {})                                                                  \
     /* The diagram's accessible description: "Messwerte von " and the                              \
-       selected planet's title, "keine Daten" without one. */                                      \
+       chosen planet's title, "keine Daten" without one. */                                        \
     FIELD(std::string, DiagramDescription, "keine Daten")                                          \
-    /* The checked radio button's number, 1 .. 13 or 15 (5 is "keine Daten",                       \
-       checked at start). */                                                                       \
-    FIELD(int32_t, CheckedRadio, 5)                                                                \
+    /* The chosen catalogue entry ("keine Daten" at start). */                                     \
+    FIELD(Entry, ChosenEntry, Entry::NoData)                                                       \
     /* The data panel (info card and table) and the info panel. */                                 \
-    FIELD(bool, Panel1Visible, false)                                                              \
-    FIELD(bool, Panel3Visible, false)                                                              \
-    /* "Daten ", enabled while a planet is selected; "Diagramm" in its place                       \
+    FIELD(bool, DataPanelShown, false)                                                             \
+    FIELD(bool, InfoPanelShown, false)                                                             \
+    /* "Daten ", enabled while a planet is chosen; "Diagramm" in its place                         \
        while the data panel is open. */                                                            \
-    FIELD(bool, Button6Visible, true)                                                              \
-    FIELD(bool, Button6Enabled, false)                                                             \
-    FIELD(bool, Button10Visible, false)                                                            \
-    /* The control name of the info card on the data panel ("Image2" ..                            \
-       "Image15", never "Image7"); the last planet's card stays when "keine                        \
-       Daten" is chosen; empty before any planet was chosen. */                                    \
-    FIELD(std::string, InfoCard, {})                                                               \
-    /* PaintBox1 shows the overlay bitmap (the curve) over the diagram. */                         \
+    FIELD(bool, DataButtonShown, true)                                                             \
+    FIELD(bool, DataButtonEnabled, false)                                                          \
+    FIELD(bool, DiagramButtonShown, false)                                                         \
+    /* The planet whose info card the data panel shows; the last planet's                          \
+       card stays when "keine Daten" is chosen; NoData before any planet was                       \
+       chosen (the cards as laid out). */                                                          \
+    FIELD(Entry, CardEntry, Entry::NoData)                                                         \
+    /* The diagram shows the overlay bitmap (the curve). */                                        \
     FIELD(bool, CurveShown, false)                                                                 \
     /* Counters that change when the thing they name changes, so a front end                       \
        can skip work: the diagram picture was redrawn (a selection), the                           \
@@ -73,6 +79,8 @@ struct ProgramView
 #define SW_DECLARE_FIELD(type, name, initial) type name = initial;
     SW_PROGRAM_VIEW_FIELDS(SW_DECLARE_FIELD)
 #undef SW_DECLARE_FIELD
+
+    bool operator==(const ProgramView&) const = default;
 
     // visit(name, field) for every field, in the list's order.
     template <typename Visitor> void Visit(Visitor&& visit) const

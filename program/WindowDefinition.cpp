@@ -50,7 +50,7 @@ constexpr ControlDefinition Label(std::string_view name, std::string_view parent
             .Text = C::White};
 }
 
-constexpr ControlDefinition Radio(std::string_view name, int32_t number, Bounds bounds,
+constexpr ControlDefinition Radio(std::string_view name, Entry entry, Bounds bounds,
                                   std::string_view caption, int32_t tab,
                                   WindowColour text = C::White)
 {
@@ -64,18 +64,26 @@ constexpr ControlDefinition Radio(std::string_view name, int32_t number, Bounds 
             .Background = C::Group,
             .TabIndex = tab,
             .AccessibleName = caption,
-            .Shows = Shows(V::CheckedEntry, number),
-            .Event = SendsChoice(number)};
+            .Shows = Shows(V::CheckedEntry, static_cast<int32_t>(entry)),
+            .Event = Sends(entry)};
 }
 
-constexpr ControlDefinition Card(std::string_view name, int32_t height, bool shown)
+constexpr ControlDefinition Card(std::string_view name, Entry entry, int32_t height, bool shown)
 {
     return {.Name = name,
             .Kind = K::Picture,
             .Parent = "Panel1",
             .Place = At(168, 16, 445, height),
             .Flags = F::InfoCard | (shown ? 0u : F::Hidden),
-            .Shows = Shows(V::InfoCard)};
+            .Shows = Shows(V::InfoCard, static_cast<int32_t>(entry))};
+}
+
+constexpr std::string_view MassName = "Planetenmasse (MJupiter)";
+
+// The mass slider and its readout are named after the mass caption.
+constexpr uint32_t NamedBy(std::string_view accessible)
+{
+    return accessible == MassName ? F::MassName : 0u;
 }
 
 constexpr ControlDefinition Readout(std::string_view name, int32_t index, Bounds bounds,
@@ -90,6 +98,7 @@ constexpr ControlDefinition Readout(std::string_view name, int32_t index, Bounds
             .Font = font,
             .Text = text,
             .Background = background,
+            .Flags = NamedBy(accessible),
             .TabIndex = tab,
             .AccessibleName = accessible,
             .Shows = Shows(V::Readout, index)};
@@ -103,6 +112,7 @@ constexpr ControlDefinition SliderControl(std::string_view name, Parameter slide
             .Kind = K::Slider,
             .Parent = "GroupBox1",
             .Place = At(208, top, 409, 12),
+            .Flags = NamedBy(accessible),
             .TabIndex = index,
             .AccessibleName = accessible,
             .Shows = Shows(V::SliderPosition, index),
@@ -123,8 +133,6 @@ constexpr ControlDefinition Button(std::string_view name, std::string_view paren
             .AccessibleName = accessible,
             .Event = Sends(command)};
 }
-
-constexpr std::string_view MassName = "Planetenmasse (MJupiter)";
 
 // Parents first; within a parent in painting order (the first lowest).
 constexpr ControlDefinition Controls[] = {
@@ -192,20 +200,20 @@ constexpr ControlDefinition Controls[] = {
     Group("GroupBox3", {752, 176, 265, 332}, " Exoplaneten "),
     Label("Label10", "GroupBox3", 72, 24, 16, "Jupiterähnlich", Caption),
     Label("Label14", "GroupBox3", 88, 168, 16, "Erdähnlich", Caption),
-    Radio("RadioButton1", 1, {16, 52, 113, 17}, "Kepler 5b", 13),
-    Radio("RadioButton2", 2, {144, 52, 113, 17}, "HD 17156 b", 14),
-    Radio("RadioButton3", 3, {16, 78, 113, 17}, "XO-3b", 15),
-    Radio("RadioButton4", 4, {144, 78, 113, 17}, "Corot-10b", 16),
-    Radio("RadioButton6", 6, {16, 104, 113, 17}, "HAT-P-14b", 19),
-    Radio("RadioButton7", 7, {144, 104, 105, 17}, "HAT-P-2b", 20),
-    Radio("RadioButton8", 8, {16, 130, 113, 17}, "HD 80606", 21),
-    Radio("RadioButton9", 9, {144, 130, 97, 17}, "Corot-9b", 22),
-    Radio("RadioButton10", 10, {16, 196, 113, 17}, "Proxima C.-b", 24),
-    Radio("RadioButton11", 11, {144, 196, 105, 17}, "Gliese 581 c", 25),
-    Radio("RadioButton12", 12, {16, 220, 113, 17}, "HD 85512 b", 27),
-    Radio("RadioButton15", 15, {144, 220, 113, 17}, "Gliese 686 b", 28),
-    Radio("RadioButton13", 13, {16, 244, 113, 17}, "LHS 1140 b", 29),
-    Radio("RadioButton5", 5, {144, 244, 113, 17}, "keine Daten", 18, C::Aqua),
+    Radio("RadioButton1", Entry::Kepler5b, {16, 52, 113, 17}, "Kepler 5b", 13),
+    Radio("RadioButton2", Entry::HD17156b, {144, 52, 113, 17}, "HD 17156 b", 14),
+    Radio("RadioButton3", Entry::XO3b, {16, 78, 113, 17}, "XO-3b", 15),
+    Radio("RadioButton4", Entry::Corot10b, {144, 78, 113, 17}, "Corot-10b", 16),
+    Radio("RadioButton6", Entry::HATP14b, {16, 104, 113, 17}, "HAT-P-14b", 19),
+    Radio("RadioButton7", Entry::HATP2b, {144, 104, 105, 17}, "HAT-P-2b", 20),
+    Radio("RadioButton8", Entry::HD80606b, {16, 130, 113, 17}, "HD 80606", 21),
+    Radio("RadioButton9", Entry::Corot9b, {144, 130, 97, 17}, "Corot-9b", 22),
+    Radio("RadioButton10", Entry::ProximaCentaurib, {16, 196, 113, 17}, "Proxima C.-b", 24),
+    Radio("RadioButton11", Entry::Gliese581c, {144, 196, 105, 17}, "Gliese 581 c", 25),
+    Radio("RadioButton12", Entry::HD85512b, {16, 220, 113, 17}, "HD 85512 b", 27),
+    Radio("RadioButton15", Entry::Gliese686b, {144, 220, 113, 17}, "Gliese 686 b", 28),
+    Radio("RadioButton13", Entry::LHS1140b, {16, 244, 113, 17}, "LHS 1140 b", 29),
+    Radio("RadioButton5", Entry::NoData, {144, 244, 113, 17}, "keine Daten", 18, C::Aqua),
     {.Name = "Button6",
      .Kind = K::Button,
      .Parent = "GroupBox3",
@@ -258,19 +266,19 @@ constexpr ControlDefinition Controls[] = {
      .Background = C::Group,
      .Flags = F::Hidden,
      .Shows = Shows(V::DataPanelShown)},
-    Card("Image2", 161, true),
-    Card("Image3", 161, true),
-    Card("Image4", 161, true),
-    Card("Image5", 161, true),
-    Card("Image6", 161, true),
-    Card("Image8", 161, true),
-    Card("Image10", 159, false),
-    Card("Image11", 160, false),
-    Card("Image9", 160, true),
-    Card("Image12", 160, true),
-    Card("Image13", 160, true),
-    Card("Image14", 160, true),
-    Card("Image15", 160, false),
+    Card("Image2", Entry::Kepler5b, 161, true),
+    Card("Image3", Entry::HD17156b, 161, true),
+    Card("Image4", Entry::XO3b, 161, true),
+    Card("Image5", Entry::Corot10b, 161, true),
+    Card("Image6", Entry::HATP14b, 161, true),
+    Card("Image8", Entry::HATP2b, 161, true),
+    Card("Image10", Entry::HD80606b, 159, false),
+    Card("Image11", Entry::Corot9b, 160, false),
+    Card("Image9", Entry::ProximaCentaurib, 160, true),
+    Card("Image12", Entry::Gliese581c, 160, true),
+    Card("Image13", Entry::HD85512b, 160, true),
+    Card("Image14", Entry::Gliese686b, 160, true),
+    Card("Image15", Entry::LHS1140b, 160, false),
     {.Name = "StringGrid1",
      .Kind = K::Grid,
      .Parent = "Panel1",

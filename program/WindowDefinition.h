@@ -119,17 +119,17 @@ struct Bounds
 enum class ViewField : int32_t
 {
     None,
-    SliderPosition,     // Sliders[Index]
+    SliderPosition,     // Sliders[Index], Index the Parameter
     Readout,            // Readouts[Index]
-    TimeOffsetText,     // Edit8
-    MassCaption,        // Label4Caption and Label4Colour
-    Title,              // Label9Caption
-    CheckedEntry,       // CheckedRadio is the control's radio number
-    DataPanelShown,     // Panel1Visible
-    InfoPanelShown,     // Panel3Visible
-    DataButton,         // Button6Visible, Button6Enabled
-    DiagramButtonShown, // Button10Visible
-    InfoCard,           // InfoCard names the control
+    TimeOffsetText,     // OffsetText
+    MassCaption,        // MassCaption and MassCaptionColour
+    Title,              // Title
+    CheckedEntry,       // checked while ChosenEntry is the Entry Index
+    DataPanelShown,     // DataPanelShown
+    InfoPanelShown,     // InfoPanelShown
+    DataButton,         // DataButtonShown, DataButtonEnabled
+    DiagramButtonShown, // DiagramButtonShown
+    InfoCard,           // shown while CardEntry is the Entry Index
     DiagramPicture,     // the diagram picture (PictureVersion)
     Curve,              // the overlay bitmap while CurveShown
     Table,              // the table's texts (TableVersion, TableResets)
@@ -179,6 +179,8 @@ inline constexpr uint32_t Hidden = 1u << 0;   // hidden at start
 inline constexpr uint32_t Wrap = 1u << 1;     // a button whose caption wraps onto two lines
 inline constexpr uint32_t InfoCard = 1u << 2; // one of the data panel's info cards
 inline constexpr uint32_t Flat = 1u << 3;     // a panel without bevel, in the button face colour
+// Named after the mass caption: its accessible name is the view's MassName.
+inline constexpr uint32_t MassName = 1u << 4;
 } // namespace ControlFlags
 
 // A colour that is not set: the control takes its parent's (a label's
@@ -211,6 +213,21 @@ struct ControlDefinition
         return Place[static_cast<std::size_t>(arrangement)];
     }
 };
+
+// The diagram export ("Diagramm" in the clipboard group): the diagram
+// picture from its column Left on (the paint box's corner, row 0), Width x
+// Height pixels, with the caption image "Rv (m/s) " at (CaptionLeft,
+// CaptionTop) of the export.
+struct DiagramExportArea
+{
+    int32_t Left;
+    int32_t Width;
+    int32_t Height;
+    int32_t CaptionLeft;
+    int32_t CaptionTop;
+};
+
+inline constexpr DiagramExportArea DiagramExport{40, 700, 500, 4, 10};
 
 // Form1's extent of the layout in the client area (desktop arrangement):
 // the info panel reaches x = 1025, the lowest groups y = 705; its bounds

@@ -44,9 +44,37 @@ enum class Command : int32_t
 
 inline constexpr int32_t CommandCount = 11;
 
-// What a control sends: nothing, a slider's new position, the choice of the
-// catalogue entry with the given radio number (1 .. 13, 15; 5 is "keine
-// Daten"), or a command.
+// The catalogue's fourteen entries: the thirteen planets in the reading
+// order of their radio buttons (eight Jupiter-like, five Earth-like), then
+// "keine Daten", the entry without measurements. The order is the
+// catalogue's (Kepler 5b is its entry 0, "keine Daten" its entry 13).
+enum class Entry : int32_t
+{
+    Kepler5b,
+    HD17156b,
+    XO3b,
+    Corot10b,
+    HATP14b,
+    HATP2b,
+    HD80606b,
+    Corot9b,
+    ProximaCentaurib,
+    Gliese581c,
+    HD85512b,
+    Gliese686b,
+    LHS1140b,
+    NoData, // "keine Daten"
+};
+
+inline constexpr int32_t EntryChoices = 14;
+
+constexpr std::size_t IndexOf(Entry entry)
+{
+    return static_cast<std::size_t>(entry);
+}
+
+// What a control sends: nothing, a slider's new position, the choice of a
+// catalogue entry, or a command.
 enum class EventKind : int32_t
 {
     None,
@@ -58,7 +86,7 @@ enum class EventKind : int32_t
 struct EventSpec
 {
     EventKind Kind = EventKind::None;
-    int32_t Value = 0; // the Parameter, the radio number or the Command
+    int32_t Value = 0; // the Parameter, the Entry or the Command
 
     constexpr bool operator==(const EventSpec&) const = default;
 };
@@ -73,9 +101,9 @@ constexpr EventSpec Sends(Command command)
     return {EventKind::Command, static_cast<int32_t>(command)};
 }
 
-constexpr EventSpec SendsChoice(int32_t radio)
+constexpr EventSpec Sends(Entry entry)
 {
-    return {EventKind::Choose, radio};
+    return {EventKind::Choose, static_cast<int32_t>(entry)};
 }
 
 } // namespace sw

@@ -132,20 +132,21 @@ void TForm1::FindControls(const WindowBuilder& built)
     Panel1 = static_cast<BevelPanel*>(shows(ViewField::DataPanelShown));
     Panel3 = static_cast<BevelPanel*>(shows(ViewField::InfoPanelShown));
     Label4 = static_cast<AutoSizeLabel*>(shows(ViewField::MassCaption));
-    Label13 = static_cast<AutoSizeLabel*>(built.Control(Showing(ViewField::MassCaption).Covers));
     Label9 = static_cast<AutoSizeLabel*>(shows(ViewField::Title));
     Edit8 = static_cast<QLineEdit*>(shows(ViewField::TimeOffsetText));
     Button6 = static_cast<QPushButton*>(shows(ViewField::DataButton));
     Button10 = static_cast<QPushButton*>(shows(ViewField::DiagramButtonShown));
     StringGrid1 = static_cast<StringGrid*>(shows(ViewField::Table));
 
-    // One exclusive group of the radio buttons, each with its number; "keine
-    // Daten" is selected as laid out, before any handler is connected.
+    // One exclusive group of the radio buttons, each with its entry as id;
+    // "keine Daten" is selected as laid out, before any handler is connected.
     PlanetGroup = new QButtonGroup(this);
     PlanetGroup->setObjectName(QStringLiteral("PlanetGroup"));
     PlanetGroup->setExclusive(true);
     for (const ControlDefinition& control : Form1().Controls) {
         QWidget* widget = built.Control(control.Name);
+        if (control.Has(ControlFlags::MassName))
+            massNamed_.push_back(widget);
         const auto index = static_cast<std::size_t>(control.Shows.Index);
         switch (control.Shows.Field) {
         case ViewField::SliderPosition:
@@ -155,7 +156,8 @@ void TForm1::FindControls(const WindowBuilder& built)
             readouts_.at(index) = static_cast<ReadoutEdit*>(widget);
             break;
         case ViewField::InfoCard:
-            cards_.push_back(static_cast<PictureBox*>(widget));
+            cards_.push_back(
+                {static_cast<Entry>(control.Shows.Index), static_cast<PictureBox*>(widget)});
             break;
         case ViewField::CheckedEntry:
             PlanetGroup->addButton(static_cast<QAbstractButton*>(widget), control.Shows.Index);
@@ -164,7 +166,7 @@ void TForm1::FindControls(const WindowBuilder& built)
             break;
         }
     }
-    PlanetGroup->button(ProgramView{}.CheckedRadio)->setChecked(true);
+    PlanetGroup->button(static_cast<int>(ProgramView{}.ChosenEntry))->setChecked(true);
 }
 
 void TForm1::ConnectEvents(const WindowBuilder& built)
@@ -185,7 +187,7 @@ void TForm1::ConnectEvents(const WindowBuilder& built)
     }
 
     // A radio button's handler runs only when it becomes selected; the
-    // button's id in the group is its number.
+    // button's id in the group is its entry.
     connect(PlanetGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         QAbstractButton* radio = PlanetGroup->button(id);
         if (!radio)
@@ -208,18 +210,9 @@ void TForm1::ConnectEvents(const WindowBuilder& built)
 
 void TForm1::UpdateMassNames()
 {
-    // Label4 alone when its padded caption covers Label13, otherwise both:
-    // "Planetenmasse" with "(  MJupiter )" reads "Planetenmasse (MJupiter)".
-    QString name = Label4->text().simplified();
-    const bool covered = Label4->geometry().right() >= Label13->geometry().right();
-    if (!covered) {
-        QString unit = Label13->text().simplified();
-        unit.replace(QStringLiteral("( "), QStringLiteral("("))
-            .replace(QStringLiteral(" )"), QStringLiteral(")"));
-        name += QLatin1Char(' ') + unit;
-    }
-    sliders_[IndexOf(Parameter::PlanetMass)]->setAccessibleName(name);
-    readouts_[IndexOf(Parameter::PlanetMass)]->setAccessibleName(name);
+    const QString name = QString::fromStdString(program_->View().MassName);
+    for (QWidget* control : massNamed_)
+        control->setAccessibleName(name);
 }
 
 void TForm1::DescribeDiagram()
@@ -312,7 +305,8 @@ void TForm1::FormCreate()
     // The two export bitmaps belong to the exports; they start as the clean
     // diagram picture too.
     exportBitmap_ = BitmapOf(Image1->Picture(), Program::ExportWidth, Program::ExportHeight);
-    screenBitmap_ = QImage(1040, 740, QImage::Format_RGB32);
+    const Bounds& stage = Form1().Stage[static_cast<std::size_t>(Arrangement::Desktop)];
+    screenBitmap_ = QImage(stage.Width, stage.Height, QImage::Format_RGB32);
     screenBitmap_.fill(Qt::white);
 
     program_ = std::make_unique<Program>(PixelsOf(Image1->Picture()), DecimalSeparator());
@@ -324,15 +318,16 @@ void TForm1::FormCreate()
     // The controls show the designer's state: everything that differs from
     // it is shown once.
     shown_ = ProgramView{};
-    shown_.Panel1Visible = !Panel1->isHidden();
-    shown_.Panel3Visible = !Panel3->isHidden();
-    shown_.Button6Visible = !Button6->isHidden();
-    shown_.Button6Enabled = Button6->isEnabled();
-    shown_.Button10Visible = !Button10->isHidden();
+    shown_.DataPanelShown = !Panel1->isHidden();
+    shown_.InfoPanelShown = !Panel3->isHidden();
+    shown_.DataButtonShown = !Button6->isHidden();
+    shown_.DataButtonEnabled = Button6->isEnabled();
+    shown_.DiagramButtonShown = !Button10->isHidden();
     shown_.PictureVersion = ~program_->View().PictureVersion;
     shown_.TableVersion = ~program_->View().TableVersion;
-    shown_.Label4Caption = "\n"; // never a caption: Label4 is written
-    shown_.Label9Caption = "\n";
+    shown_.MassCaption = "\n"; // never a caption: the label is written
+    shown_.MassName = "\n";
+    shown_.Title = "\n";
     shown_.DiagramDescription = "\n";
     ShowState();
 }
@@ -354,7 +349,7 @@ void TForm1::ForwardEventOf(const char* name)
                       sliders_[static_cast<std::size_t>(event.Value)]->value());
         break;
     case EventKind::Choose:
-        ForwardRadio(event.Value);
+        ForwardChoice(static_cast<Entry>(event.Value));
         break;
     case EventKind::Command:
         ForwardCommand(static_cast<Command>(event.Value));
@@ -370,9 +365,9 @@ void TForm1::ForwardSlider(Parameter slider, int32_t position)
     ShowState();
 }
 
-void TForm1::ForwardRadio(int32_t radio)
+void TForm1::ForwardChoice(Entry entry)
 {
-    program_->ClickRadio(radio);
+    program_->Choose(entry);
     ShowState();
 }
 
@@ -435,39 +430,41 @@ void TForm1::ShowState()
 
     for (std::size_t i = 0; i < readouts_.size(); ++i)
         ShowReadout(readouts_[i], view.Readouts[i]);
-    ShowReadout(Edit8, view.Edit8);
+    ShowReadout(Edit8, view.OffsetText);
 
-    if (view.Label4Caption != shown_.Label4Caption || view.Label4Colour != shown_.Label4Colour) {
-        SetColour(Label4, QPalette::WindowText, ColourOfRgb(view.Label4Colour));
-        Label4->setText(QString::fromUtf8(view.Label4Caption));
-        UpdateMassNames();
+    if (view.MassCaption != shown_.MassCaption ||
+        view.MassCaptionColour != shown_.MassCaptionColour) {
+        SetColour(Label4, QPalette::WindowText, ColourOfRgb(view.MassCaptionColour));
+        Label4->setText(QString::fromUtf8(view.MassCaption));
     }
-    if (view.Label9Caption != shown_.Label9Caption)
-        Label9->setText(QString::fromUtf8(view.Label9Caption));
+    if (view.MassName != shown_.MassName)
+        UpdateMassNames();
+    if (view.Title != shown_.Title)
+        Label9->setText(QString::fromUtf8(view.Title));
     if (view.DiagramDescription != shown_.DiagramDescription)
         DescribeDiagram();
 
-    if (QAbstractButton* radio = PlanetGroup->button(view.CheckedRadio);
+    if (QAbstractButton* radio = PlanetGroup->button(static_cast<int>(view.ChosenEntry));
         radio && !radio->isChecked())
         radio->setChecked(true);
 
-    // Exactly the selected planet's card; until a planet is chosen the cards
+    // Exactly the chosen planet's card; until a planet is chosen the cards
     // keep the designer's visibility.
-    if (!view.InfoCard.empty() && view.InfoCard != shown_.InfoCard) {
-        for (PictureBox* card : cards_)
-            card->setVisible(card->objectName() == QLatin1String(view.InfoCard.c_str()));
+    if (view.CardEntry != Entry::NoData && view.CardEntry != shown_.CardEntry) {
+        for (const auto& [entry, card] : cards_)
+            card->setVisible(entry == view.CardEntry);
     }
 
-    if (view.Button6Enabled != shown_.Button6Enabled)
-        Button6->setEnabled(view.Button6Enabled);
-    if (view.Panel1Visible != shown_.Panel1Visible)
-        Panel1->setVisible(view.Panel1Visible);
-    if (view.Panel3Visible != shown_.Panel3Visible)
-        Panel3->setVisible(view.Panel3Visible);
-    if (view.Button6Visible != shown_.Button6Visible)
-        Button6->setVisible(view.Button6Visible);
-    if (view.Button10Visible != shown_.Button10Visible)
-        Button10->setVisible(view.Button10Visible);
+    if (view.DataButtonEnabled != shown_.DataButtonEnabled)
+        Button6->setEnabled(view.DataButtonEnabled);
+    if (view.DataPanelShown != shown_.DataPanelShown)
+        Panel1->setVisible(view.DataPanelShown);
+    if (view.InfoPanelShown != shown_.InfoPanelShown)
+        Panel3->setVisible(view.InfoPanelShown);
+    if (view.DataButtonShown != shown_.DataButtonShown)
+        Button6->setVisible(view.DataButtonShown);
+    if (view.DiagramButtonShown != shown_.DiagramButtonShown)
+        Button10->setVisible(view.DiagramButtonShown);
 
     // A new diagram picture (a selection) also wipes the curve (PictureChanged).
     if (view.PictureVersion != shown_.PictureVersion)

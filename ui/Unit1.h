@@ -56,6 +56,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -115,7 +116,7 @@ public:
     const MeasurementSet& Measurements() const;
     // The curve's pen mode: 0 at start, 1 thin, 2 bold.
     int32_t LineWidthMode() const;
-    // The profile of the entry whose radio button is checked.
+    // The profile of the chosen entry.
     const PlanetProfile& SelectedEntry() const;
 
     int PipelineRuns() const;
@@ -168,8 +169,8 @@ private:
     // handlers.
     void FindControls(const WindowBuilder& built);
     void ConnectEvents(const WindowBuilder& built);
-    // The accessible names of the mass slider and readout after Label4's
-    // caption: "Planetenmasse (MJupiter)" or the Earth-like caption.
+    // The accessible names of the mass slider and readout: the view's
+    // MassName, "Planetenmasse (MJupiter)" or the Earth-like caption.
     void UpdateMassNames();
     // The diagram's accessible description: the selected planet's title.
     void DescribeDiagram();
@@ -181,7 +182,7 @@ private:
     // drawn. "Ende" and the clipboard exports are the window's own.
     void ForwardEventOf(const char* control);
     void ForwardSlider(Parameter slider, int32_t position);
-    void ForwardRadio(int32_t radio);
+    void ForwardChoice(Entry entry);
     void ForwardCommand(Command command);
     void Quit();
     // Copies the Program's state into the controls: only what changed.
@@ -196,9 +197,8 @@ private:
     PaintBox* PaintBox1 = nullptr;
     BevelPanel* Panel1 = nullptr;
     BevelPanel* Panel3 = nullptr;
-    AutoSizeLabel* Label4 = nullptr;  // the mass caption
-    AutoSizeLabel* Label13 = nullptr; // the mass unit it may cover
-    AutoSizeLabel* Label9 = nullptr;  // the title
+    AutoSizeLabel* Label4 = nullptr; // the mass caption
+    AutoSizeLabel* Label9 = nullptr; // the title
     QLineEdit* Edit8 = nullptr;
     QPushButton* Button6 = nullptr;  // "Daten "
     QPushButton* Button10 = nullptr; // "Diagramm"
@@ -207,8 +207,10 @@ private:
     // By the view's index: the sliders (Parameter), the readouts Edit1 .. Edit7.
     std::array<QScrollBar*, SliderCount> sliders_{};
     std::array<ReadoutEdit*, 7> readouts_{};
-    // The info cards, in painting order.
-    std::vector<PictureBox*> cards_;
+    // The controls named after the mass caption (the slider and its readout).
+    std::vector<QWidget*> massNamed_;
+    // The info cards with the entry each shows, in painting order.
+    std::vector<std::pair<Entry, PictureBox*>> cards_;
 
     std::unique_ptr<Program> program_;
     // The Program's state as the controls show it.

@@ -38,8 +38,8 @@ struct SetCase
 sw::MeasurementSet Loaded(int entry)
 {
     sw::MeasurementSet set;
-    set.Count = sw::Entry(entry).PointCount;
-    sw::LoadMeasurementSet(sw::Entry(entry), set);
+    set.Count = sw::EntryProfile(entry).PointCount;
+    sw::LoadMeasurementSet(sw::EntryProfile(entry), set);
     return set;
 }
 
@@ -50,7 +50,7 @@ class MeasurementSetTest : public testing::TestWithParam<SetCase>
 TEST_P(MeasurementSetTest, HoldsItsListing)
 {
     const SetCase& c = GetParam();
-    const sw::PlanetProfile& entry = sw::Entry(c.entry);
+    const sw::PlanetProfile& entry = sw::EntryProfile(c.entry);
     ASSERT_STREQ(entry.EntryCaption, c.name);
     ASSERT_EQ(entry.PointCount, c.count);
     ASSERT_EQ(sw::BuiltInRecordCount(entry.Source), c.count);
@@ -311,8 +311,8 @@ TEST(MeasurementSetsTest, SevenHundredFiftyTwoPointsInAll)
 {
     int32_t total = 0;
     for (int e = 0; e < sw::NoDataEntry; ++e) {
-        total += sw::BuiltInRecordCount(sw::Entry(e).Source);
-        EXPECT_LE(sw::Entry(e).PointCount, sw::MeasurementSet::MaxMeasurements);
+        total += sw::BuiltInRecordCount(sw::EntryProfile(e).Source);
+        EXPECT_LE(sw::EntryProfile(e).PointCount, sw::MeasurementSet::MaxMeasurements);
     }
     EXPECT_EQ(total, 752);
 }
@@ -415,11 +415,11 @@ TEST(MeasurementSetsTest, NoDataLoadsTheKepler5bSet)
 TEST(MeasurementSetsTest, AShorterSetLeavesTheRecordsAboveItsCount)
 {
     sw::MeasurementSet set;
-    set.Count = sw::Entry(10).PointCount; // HD 85512 b, 185 records
-    sw::LoadMeasurementSet(sw::Entry(10), set);
+    set.Count = sw::EntryProfile(10).PointCount; // HD 85512 b, 185 records
+    sw::LoadMeasurementSet(sw::EntryProfile(10), set);
     const sw::Measurement last = set.Record(185);
-    set.Count = sw::Entry(0).PointCount;
-    sw::LoadMeasurementSet(sw::Entry(0), set);
+    set.Count = sw::EntryProfile(0).PointCount;
+    sw::LoadMeasurementSet(sw::EntryProfile(0), set);
     EXPECT_EQ(set.Count, 8);
     EXPECT_EQ(set.Record(1).Velocity, 160.96);
     EXPECT_EQ(set.Record(185).Time, last.Time);

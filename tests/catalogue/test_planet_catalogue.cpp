@@ -13,9 +13,8 @@ using namespace sw::literals;
 struct ProfileCase
 {
     const char* caption;
-    const char* selector;
+    int index; // in the catalogue
     const char* title;
-    const char* card;
     int32_t points;
     int32_t spanDays;
     double scale;
@@ -30,16 +29,9 @@ class PlanetProfileTest : public testing::TestWithParam<ProfileCase>
 TEST_P(PlanetProfileTest, HoldsTheTableValues)
 {
     const ProfileCase& c = GetParam();
-    const int index = sw::EntryIndexBySelector(c.selector);
-    ASSERT_GE(index, 0);
-    const sw::PlanetProfile& p = sw::Entry(index);
+    const sw::PlanetProfile& p = sw::EntryProfile(c.index);
     EXPECT_STREQ(p.EntryCaption, c.caption);
     EXPECT_STREQ(p.Title, c.title);
-    if (c.card == nullptr) {
-        EXPECT_EQ(p.InfoCard, nullptr);
-    } else {
-        EXPECT_STREQ(p.InfoCard, c.card);
-    }
     EXPECT_EQ(p.PointCount, c.points);
     EXPECT_EQ(p.SpanDays, c.spanDays);
     EXPECT_EQ(p.TimeSpan, c.spanDays * 86400.0);
@@ -65,20 +57,20 @@ TEST_P(PlanetProfileTest, HoldsTheTableValues)
 INSTANTIATE_TEST_SUITE_P(
     Table, PlanetProfileTest,
     testing::Values(
-        ProfileCase{"Kepler 5b", "RadioButton1", " Kepler 5 ", "Image2", 8, 5, 0.625, 1, 2.745252e30_x, false},
-        ProfileCase{"HD 17156 b", "RadioButton2", " HD-17156 ", "Image3", 43, 36, 0.625, 1, 2.56743e30_x, false},
-        ProfileCase{"XO-3b", "RadioButton3", " XO-3 ", "Image4", 23, 5, 0.0625, 1, 2.423574e30_x, false},
-        ProfileCase{"Corot-10b", "RadioButton4", " Corot-10 ", "Image5", 19, 20, 0.3125, 1, 1.77822e30_x, false},
-        ProfileCase{"HAT-P-14b", "RadioButton6", " HAT-P-14 ", "Image6", 14, 7, 0.625, 1, 2.769228e30_x, false},
-        ProfileCase{"HAT-P-2b", "RadioButton7", " HAT-P-2 ", "Image8", 47, 7, 0.125, 1, 2.71728e30_x, false},
-        ProfileCase{"HD 80606", "RadioButton8", " HD 80606 ", "Image10", 73, 120, 0.3125, 10, 2.0979e30_x, false},
-        ProfileCase{"Corot-9b", "RadioButton9", " Corot-9b ", "Image11", 14, 120, 3.125, 10, 1.97802e30_x, false},
-        ProfileCase{"Proxima C.-b", "RadioButton10", " Proxima Centauri b ", "Image9", 52, 12, 50, 1, 2.3976e29_x, true},
-        ProfileCase{"Gliese 581 c", "RadioButton11", " Gliese 581 c ", "Image12", 49, 14, 50, 1, 6.1938e29_x, true},
-        ProfileCase{"HD 85512 b", "RadioButton12", " HD 85512 b ", "Image13", 185, 65, 50, 10, 1.37862e30_x, true},
-        ProfileCase{"Gliese 686 b", "RadioButton15", " Gliese 686 b ", "Image14", 84, 16, 26, 1, 8.3916e29_x, true},
-        ProfileCase{"LHS 1140 b", "RadioButton13", " LHS 1140 b", "Image15", 141, 27, 13, 1, 3.55644e29_x, true},
-        ProfileCase{"keine Daten", "RadioButton5", "            ", nullptr, 8, 5, 0.625, 1, 2.745252e30_x, false}),
+        ProfileCase{"Kepler 5b", 0, " Kepler 5 ", 8, 5, 0.625, 1, 2.745252e30_x, false},
+        ProfileCase{"HD 17156 b", 1, " HD-17156 ", 43, 36, 0.625, 1, 2.56743e30_x, false},
+        ProfileCase{"XO-3b", 2, " XO-3 ", 23, 5, 0.0625, 1, 2.423574e30_x, false},
+        ProfileCase{"Corot-10b", 3, " Corot-10 ", 19, 20, 0.3125, 1, 1.77822e30_x, false},
+        ProfileCase{"HAT-P-14b", 4, " HAT-P-14 ", 14, 7, 0.625, 1, 2.769228e30_x, false},
+        ProfileCase{"HAT-P-2b", 5, " HAT-P-2 ", 47, 7, 0.125, 1, 2.71728e30_x, false},
+        ProfileCase{"HD 80606", 6, " HD 80606 ", 73, 120, 0.3125, 10, 2.0979e30_x, false},
+        ProfileCase{"Corot-9b", 7, " Corot-9b ", 14, 120, 3.125, 10, 1.97802e30_x, false},
+        ProfileCase{"Proxima C.-b", 8, " Proxima Centauri b ", 52, 12, 50, 1, 2.3976e29_x, true},
+        ProfileCase{"Gliese 581 c", 9, " Gliese 581 c ", 49, 14, 50, 1, 6.1938e29_x, true},
+        ProfileCase{"HD 85512 b", 10, " HD 85512 b ", 185, 65, 50, 10, 1.37862e30_x, true},
+        ProfileCase{"Gliese 686 b", 11, " Gliese 686 b ", 84, 16, 26, 1, 8.3916e29_x, true},
+        ProfileCase{"LHS 1140 b", 12, " LHS 1140 b", 141, 27, 13, 1, 3.55644e29_x, true},
+        ProfileCase{"keine Daten", 13, "            ", 8, 5, 0.625, 1, 2.745252e30_x, false}),
     [](const auto& info) {
         std::string n;
         for (const char* p = info.param.caption; *p != 0; ++p) {
@@ -89,15 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(PlanetCatalogueTest, OrderSelectorsAndTexts)
+TEST(PlanetCatalogueTest, OrderAndTexts)
 {
     const auto all = sw::PlanetCatalogue();
-    std::set<std::string> selectors;
+    std::set<std::string> captions;
     for (const sw::PlanetProfile& p : all) {
-        selectors.insert(p.Selector);
+        captions.insert(p.EntryCaption);
     }
-    EXPECT_EQ(selectors.size(), 14u);
-    EXPECT_EQ(selectors.count("RadioButton14"), 0u);
+    EXPECT_EQ(captions.size(), 14u);
     EXPECT_STREQ(all[sw::NoDataEntry].EntryCaption, "keine Daten");
     EXPECT_FALSE(all[sw::NoDataEntry].HasData);
     EXPECT_EQ(all[sw::NoDataEntry].Group, nullptr);
@@ -136,8 +127,8 @@ TEST(MeasurementDataTest, Kepler5bIsRawPlusOffset)
                                    {3.688975, -217.18, 6.28}, {4.029185, -192.95, 7.54}};
     for (int entry : {0, sw::NoDataEntry}) {
         sw::MeasurementSet set;
-        set.Count = sw::Entry(entry).PointCount;
-        sw::LoadMeasurementSet(sw::Entry(entry), set);
+        set.Count = sw::EntryProfile(entry).PointCount;
+        sw::LoadMeasurementSet(sw::EntryProfile(entry), set);
         ASSERT_EQ(set.Count, 8);
         for (int k = 1; k <= 8; ++k) {
             EXPECT_EQ(set.Record(k).Time, expected[k - 1][0]) << k;

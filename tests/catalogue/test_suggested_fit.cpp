@@ -49,7 +49,7 @@ class SuggestedFitTest : public testing::TestWithParam<FitCase>
 TEST_P(SuggestedFitTest, FitsFarBetterThanTheStartUpCurve)
 {
     const FitCase& c = GetParam();
-    const sw::PlanetProfile& p = sw::Entry(c.entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(c.entry);
     sw::MeasurementSet set;
     set.Count = p.PointCount;
     sw::LoadMeasurementSet(p, set);
@@ -75,7 +75,7 @@ class ReconstructedRecordsTest : public testing::TestWithParam<ReconstructedCase
 TEST_P(ReconstructedRecordsTest, ScatterWithTheirErrors)
 {
     const ReconstructedCase& c = GetParam();
-    const sw::PlanetProfile& p = sw::Entry(c.entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(c.entry);
     sw::MeasurementSet all;
     all.Count = p.PointCount;
     sw::LoadMeasurementSet(p, all);

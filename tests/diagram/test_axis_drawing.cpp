@@ -232,7 +232,7 @@ PixelSet TickPixels(const AxisCase& c)
 class AxisDrawingTest : public testing::TestWithParam<AxisCase>
 {
 protected:
-    const sw::AxisLayout& Layout() const { return sw::Entry(GetParam().entry).Axes; }
+    const sw::AxisLayout& Layout() const { return sw::EntryProfile(GetParam().entry).Axes; }
 };
 
 TEST_P(AxisDrawingTest, CatalogueLayoutMatchesTheTable)
@@ -364,7 +364,7 @@ TEST_P(AxisDrawingTest, SwitchingEntriesLeavesOnlyTheNewOne)
     const AxisCase& b = GetParam();
     const int a = (b.entry + 7) % sw::EntryCount;
     auto pointsOf = [](int entry) {
-        const sw::PlanetProfile& p = sw::Entry(entry);
+        const sw::PlanetProfile& p = sw::EntryProfile(entry);
         sw::MeasurementSet set;
         set.Count = 2;
         set.Record(1) = {p.SpanDays * 0.25, 40 / p.VelocityScale, 12 / p.VelocityScale};
@@ -374,9 +374,9 @@ TEST_P(AxisDrawingTest, SwitchingEntriesLeavesOnlyTheNewOne)
     const sw::PixelImage clean = sw::test::FramePicture();
     auto show = [&](sw::PixelImage& picture, int entry) {
         picture = clean; // the selection restores the clean picture
-        sw::DrawAxes(picture, sw::Entry(entry).Axes);
-        if (sw::Entry(entry).HasData) {
-            sw::PlotMeasurements(picture, pointsOf(entry), sw::Entry(entry));
+        sw::DrawAxes(picture, sw::EntryProfile(entry).Axes);
+        if (sw::EntryProfile(entry).HasData) {
+            sw::PlotMeasurements(picture, pointsOf(entry), sw::EntryProfile(entry));
         }
     };
     sw::PixelImage picture;

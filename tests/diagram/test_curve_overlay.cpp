@@ -45,13 +45,13 @@ sw::PixelImage ReferenceOverlay(const sw::PixelImage& picture, const sw::CurveTa
 sw::PixelImage DiagramPicture(int entry)
 {
     sw::PixelImage picture = sw::test::FramePicture();
-    sw::DrawAxes(picture, sw::Entry(entry).Axes);
+    sw::DrawAxes(picture, sw::EntryProfile(entry).Axes);
     return picture;
 }
 
 std::unique_ptr<sw::OrbitModel> Synthesize(int entry, const sw::SliderPositions& sliders)
 {
-    const sw::PlanetProfile& p = sw::Entry(entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(entry);
     auto model = std::make_unique<sw::OrbitModel>();
     sw::MeasurementSet set;
     set.Count = p.PointCount;

@@ -44,7 +44,7 @@ class PlotPointTest : public testing::TestWithParam<PointCase>
 TEST_P(PlotPointTest, ExtendedPrecisionPlacesTheRecord)
 {
     const PointCase& c = GetParam();
-    EXPECT_EQ(sw::MeasurementPlotPoint(c.record, sw::Entry(c.entry)), c.expected);
+    EXPECT_EQ(sw::MeasurementPlotPoint(c.record, sw::EntryProfile(c.entry)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +83,7 @@ class NearHalfTest : public testing::TestWithParam<NearHalfCase>
 TEST_P(NearHalfTest, DoubleArithmeticWouldLandElsewhere)
 {
     const NearHalfCase& c = GetParam();
-    const sw::PlanetProfile& p = sw::Entry(c.entry);
+    const sw::PlanetProfile& p = sw::EntryProfile(c.entry);
     volatile double s = p.VelocityScale;
     volatile double d = p.SpanDays;
     const sw::PlotPoint extended = sw::MeasurementPlotPoint(c.record, p);
@@ -211,7 +211,7 @@ TEST_P(RecordPlotTest, DrawsTheBarThenTheMarker)
     const RecordCase& c = GetParam();
     sw::PixelImage picture = sw::test::BlankPicture();
     const sw::PixelImage expected = ExpectedRecord(picture, c.x, c.y, c.h);
-    sw::PlotMeasurements(picture, SetOf({c.record}), sw::Entry(c.entry));
+    sw::PlotMeasurements(picture, SetOf({c.record}), sw::EntryProfile(c.entry));
     EXPECT_EQ(picture, expected);
 }
 
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecordPlotTest, Kepler5bRecord1Pixels)
 {
     sw::PixelImage picture = sw::test::BlankPicture();
-    sw::PlotMeasurements(picture, SetOf({{1.534447, 160.96, 6.1}}), sw::Entry(Kepler5b));
+    sw::PlotMeasurements(picture, SetOf({{1.534447, 160.96, 6.1}}), sw::EntryProfile(Kepler5b));
     for (int32_t y : {145, 146, 152, 153}) {
         EXPECT_EQ(sw::test::At(picture, 255, y), BarColour) << y;
     }
@@ -256,7 +256,7 @@ TEST(RecordPlotTest, LaterRecordsLieOnTop)
 {
     const sw::Measurement upper{1.5, 80, 0};  // (250, 200), h 0
     const sw::Measurement lower{1.5, 64, 16}; // (250, 210), bar rows 200 .. 220
-    const sw::PlanetProfile& kepler = sw::Entry(Kepler5b);
+    const sw::PlanetProfile& kepler = sw::EntryProfile(Kepler5b);
 
     sw::PixelImage picture = sw::test::BlankPicture();
     sw::PlotMeasurements(picture, SetOf({upper, lower}), kepler);
@@ -277,10 +277,10 @@ TEST(RecordPlotTest, CountBeyondTheStorageDrawsTheStoredRecordsOnly)
     }
     set.Count = sw::MeasurementSet::MaxMeasurements;
     sw::PixelImage full = sw::test::BlankPicture();
-    sw::PlotMeasurements(full, set, sw::Entry(Kepler5b));
+    sw::PlotMeasurements(full, set, sw::EntryProfile(Kepler5b));
     set.Count = 100000;
     sw::PixelImage beyond = sw::test::BlankPicture();
-    sw::PlotMeasurements(beyond, set, sw::Entry(Kepler5b));
+    sw::PlotMeasurements(beyond, set, sw::EntryProfile(Kepler5b));
     EXPECT_EQ(beyond, full);
 }
 

@@ -94,7 +94,7 @@ class TableFormatForTest : public testing::TestWithParam<EntryFormatCase>
 TEST_P(TableFormatForTest, ColumnsOfTheEntry)
 {
     const EntryFormatCase& c = GetParam();
-    EXPECT_EQ(sw::TableFormatFor(sw::Entry(c.entry)), c.expected);
+    EXPECT_EQ(sw::TableFormatFor(sw::EntryProfile(c.entry)), c.expected);
 }
 
 constexpr sw::MeasurementTableFormat AllGeneral{General, General, General};
@@ -141,7 +141,7 @@ TEST_P(MeasurementRowTest, FourCells)
 {
     const RowCase& c = GetParam();
     const sw::MeasurementRowTexts row =
-        sw::FormatMeasurementRow(c.k, c.record, sw::Entry(c.entry), c.separator);
+        sw::FormatMeasurementRow(c.k, c.record, sw::EntryProfile(c.entry), c.separator);
     EXPECT_EQ(row.Number, c.number);
     EXPECT_EQ(row.Time, c.time);
     EXPECT_EQ(row.Velocity, c.velocity);

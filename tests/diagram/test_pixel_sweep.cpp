@@ -67,8 +67,9 @@ sw::PixelImage EntryPicture(const sw::PlanetProfile& entry, const sw::Measuremen
 std::vector<SweepLine> SweepNow()
 {
     std::vector<SweepLine> lines;
-    for (const sw::PlanetProfile& entry : sw::PlanetCatalogue()) {
-        const std::string entryName = entry.Selector;
+    for (int index = 0; index < sw::EntryCount; ++index) {
+        const sw::PlanetProfile& entry = sw::EntryProfile(index);
+        const std::string entryName = CaseName(index);
         sw::MeasurementSet set;
         set.Count = entry.PointCount;
         sw::LoadMeasurementSet(entry, set);

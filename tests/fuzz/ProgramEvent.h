@@ -2,19 +2,23 @@
 // This is the one place that knows how Program's events are called: a new
 // or renamed event changes this file only.
 //
-// Each event takes one kind byte and up to five argument bytes:
-//   kind % 6 = 0  a slider: slider number (0 .. 6, 1 .. 5 are the sliders),
-//                 then how its position is chosen (within the range, one of
-//                 the range's edges or one step beyond it, the selected
-//                 entry's suggestion, or any 32-bit number) and 4 bytes
-//   kind % 6 = 1  a radio button: number 0 .. 16 (1 .. 13 and 15 exist)
-//   kind % 6 = 2  a button: number 0 .. 13 (1 .. 12 exist; 3 and 4 are the
-//                 exports, which the core leaves to the front end)
+// Each event takes one kind byte and up to five argument bytes. The bytes
+// name controls by their designer numbers, as a front end's controls are
+// named, and the window definition gives the event each control sends:
+//   kind % 6 = 0  a slider: ScrollBar<n>, n = 0 .. 6 (1 .. 5 exist), then
+//                 how its position is chosen (within the range, one of the
+//                 range's edges or one step beyond it, the selected entry's
+//                 suggestion, or any 32-bit number) and 4 bytes
+//   kind % 6 = 1  a radio button: RadioButton<n>, n = 0 .. 16 (1 .. 13 and
+//                 15 exist), choosing its entry
+//   kind % 6 = 2  a button: Button<n>, n = 0 .. 13 (1 .. 12 exist; 3 and 4
+//                 are the exports, which the core leaves to the front end)
 //   kind % 6 = 3  the front end's repaint step is done: DrawCurveOverlay()
 //   kind % 6 = 4  Finish()
 //   kind % 6 = 5  a button the front end allows now (see Allowed), chosen
 //                 by number, so that short inputs reach every state
-// Missing bytes read as zero.
+// Missing bytes read as zero. A number that names no control sends an
+// event value that names nothing, which the core must ignore.
 #pragma once
 
 #include "catalogue/PlanetProfile.h"
@@ -55,54 +59,72 @@ struct Event
     enum class Kind
     {
         Slider,
-        Radio,
-        Button,
+        Choice,
+        Command,
         DrawCurve,
         Finish,
     } kind = Kind::Finish;
-    int32_t number = 0;   // slider, radio button or button number
+    int32_t value = 0;    // the Parameter, Entry or Command; NoControl for none
     int32_t position = 0; // slider position
 };
 
-inline bool IsSliderNumber(int32_t n)
+// The event value of a number that names no control.
+inline constexpr int32_t NoControl = -1;
+
+// The event value the control sends, if it is one of this kind.
+inline int32_t EventOf(const std::string& name, EventKind kind)
 {
-    return n >= 1 && n <= SliderCount;
-}
-inline bool IsRadioNumber(int32_t n)
-{
-    return (n >= 1 && n <= 13) || n == 15;
-}
-inline bool IsButtonNumber(int32_t n)
-{
-    return n >= 1 && n <= 12 && n != 3 && n != 4;
+    const ControlDefinition* control = Form1().Find(name);
+    return control && control->Event.Kind == kind ? control->Event.Value : NoControl;
 }
 
-// Whether a front end passes this button's click on now: the button is
-// shown (its panel too) and enabled. After "Ende" a front end sends
-// nothing; the fuzzer sends everything then, and the core must ignore it.
-inline bool Allowed(const ProgramView& view, int32_t button)
+inline bool IsParameter(int32_t value)
+{
+    return value >= 0 && value < SliderCount;
+}
+
+// Whether a front end passes a click on this control on now: the control is
+// shown and enabled, and so is every panel it lies on. After "Ende" a front
+// end sends nothing; the fuzzer sends everything then, and the core must
+// ignore it.
+inline bool Allowed(const ProgramView& view, const std::string& name)
 {
     if (view.Closed) {
         return true;
     }
-    switch (button) {
-    case 6:
-        return view.Button6Visible && view.Button6Enabled;
-    case 10:
-        return view.Button10Visible;
-    case 8: // on the data panel
-        return view.Panel1Visible;
-    case 12: // on the info panel
-        return view.Panel3Visible;
-    default:
-        return true;
+    for (const ControlDefinition* c = Form1().Find(name); c; c = Form1().Find(c->Parent)) {
+        switch (c->Shows.Field) {
+        case ViewField::DataButton:
+            if (!view.DataButtonShown || !view.DataButtonEnabled) {
+                return false;
+            }
+            break;
+        case ViewField::DiagramButtonShown:
+            if (!view.DiagramButtonShown) {
+                return false;
+            }
+            break;
+        case ViewField::DataPanelShown:
+            if (!view.DataPanelShown) {
+                return false;
+            }
+            break;
+        case ViewField::InfoPanelShown:
+            if (!view.InfoPanelShown) {
+                return false;
+            }
+            break;
+        default:
+            break;
+        }
     }
+    return true;
 }
 
-inline int32_t SliderPosition(ByteReader& in, int32_t slider, const PlanetProfile& selected)
+inline int32_t SliderPosition(ByteReader& in, int32_t parameter, const PlanetProfile& selected)
 {
-    const SliderRange range = IsSliderNumber(slider)
-                                  ? SliderRanges[static_cast<std::size_t>(slider - 1)]
+    const SliderRange range = IsParameter(parameter)
+                                  ? SliderRanges[static_cast<std::size_t>(parameter)]
                                   : SliderRanges[0];
     const uint8_t how = in.Byte();
     const int32_t raw = in.Int32();
@@ -123,10 +145,12 @@ inline int32_t SliderPosition(ByteReader& in, int32_t slider, const PlanetProfil
         return edges[static_cast<std::size_t>(static_cast<uint32_t>(raw) % edges.size())];
     }
     case 2: { // the selected entry's suggestion for this slider
-        // Suggestion holds ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, ScrollBar5.
-        constexpr std::array<std::size_t, 6> slot{0, 2, 3, 0, 1, 4};
-        return IsSliderNumber(slider) ? selected.Suggestion[slot[static_cast<std::size_t>(slider)]]
-                                      : raw;
+        // Suggestion holds period, planet mass, eccentricity, periastron
+        // angle and time offset; by Parameter:
+        constexpr std::array<std::size_t, SliderCount> slot{2, 3, 0, 1, 4};
+        return IsParameter(parameter)
+                   ? selected.Suggestion[slot[static_cast<std::size_t>(parameter)]]
+                   : raw;
     }
     default: // any number
         return raw;
@@ -143,20 +167,22 @@ inline Event NextEvent(ByteReader& in, const Program& program)
     switch (kind % 6) {
     case 0:
         event.kind = Event::Kind::Slider;
-        event.number = in.Byte() % 7;
-        event.position = SliderPosition(in, event.number, selected);
+        event.value = EventOf("ScrollBar" + std::to_string(in.Byte() % 7), EventKind::Slider);
+        event.position = SliderPosition(in, event.value, selected);
         break;
     case 1:
-        event.kind = Event::Kind::Radio;
-        event.number = in.Byte() % 17;
+        event.kind = Event::Kind::Choice;
+        event.value = EventOf("RadioButton" + std::to_string(in.Byte() % 17), EventKind::Choose);
         break;
-    case 2:
-        event.kind = Event::Kind::Button;
-        event.number = in.Byte() % 14;
-        if (!Allowed(view, event.number)) {
+    case 2: {
+        const std::string button = "Button" + std::to_string(in.Byte() % 14);
+        event.kind = Event::Kind::Command;
+        event.value = EventOf(button, EventKind::Command);
+        if (!Allowed(view, button)) {
             event.kind = Event::Kind::Finish;
         }
         break;
+    }
     case 3:
         // A front end draws the curve once it has repainted after a panel closed.
         event.kind = view.Closed || program.CurveDrawPending() ? Event::Kind::DrawCurve
@@ -166,14 +192,17 @@ inline Event NextEvent(ByteReader& in, const Program& program)
         event.kind = Event::Kind::Finish;
         break;
     default: {
+        // Every button but the exports and "Ende".
         constexpr std::array<int32_t, 10> buttons{1, 2, 5, 6, 7, 8, 9, 10, 11, 12};
         int32_t n = in.Byte();
         event.kind = Event::Kind::Finish;
         for (std::size_t tried = 0; tried < buttons.size(); ++tried, ++n) {
-            const int32_t button = buttons[static_cast<std::size_t>(n) % buttons.size()];
-            if (Allowed(view, button) && button != 2) {
-                event.kind = Event::Kind::Button;
-                event.number = button;
+            const std::string button =
+                "Button" + std::to_string(buttons[static_cast<std::size_t>(n) % buttons.size()]);
+            const int32_t command = EventOf(button, EventKind::Command);
+            if (Allowed(view, button) && command != static_cast<int32_t>(Command::Quit)) {
+                event.kind = Event::Kind::Command;
+                event.value = command;
                 break;
             }
         }
@@ -188,13 +217,13 @@ inline void Send(Program& program, const Event& event)
 {
     switch (event.kind) {
     case Event::Kind::Slider:
-        program.SetSlider(event.number, event.position);
+        program.Move(static_cast<Parameter>(event.value), event.position);
         break;
-    case Event::Kind::Radio:
-        program.ClickRadio(event.number);
+    case Event::Kind::Choice:
+        program.Choose(static_cast<Entry>(event.value));
         break;
-    case Event::Kind::Button:
-        program.ClickButton(event.number);
+    case Event::Kind::Command:
+        program.Press(static_cast<Command>(event.value));
         break;
     case Event::Kind::DrawCurve:
         program.DrawCurveOverlay();
@@ -205,19 +234,23 @@ inline void Send(Program& program, const Event& event)
     }
 }
 
-// Brings a fresh program to an entry and slider positions, as a user would.
-inline void Select(Program& program, int32_t radio)
+// Whether the event's number named no control.
+inline bool NamesNoControl(const Event& event)
 {
-    program.ClickRadio(radio);
+    switch (event.kind) {
+    case Event::Kind::Slider:
+    case Event::Kind::Choice:
+    case Event::Kind::Command:
+        return event.value == NoControl;
+    default:
+        return false;
+    }
 }
-inline void MoveSlider(Program& program, int32_t slider, int32_t position)
-{
-    program.SetSlider(slider, position);
-}
+
 // A pipeline run that changes no entry and no slider ("Kurve --> dünn").
 inline void RunPipeline(Program& program)
 {
-    program.ClickButton(9);
+    program.Press(Command::ThinCurve);
 }
 
 } // namespace sw::fuzz

@@ -1,18 +1,18 @@
 // libFuzzer target: random sequences of the events a front end sends drive a
-// Program (slider positions within and beyond their ranges, every radio
-// button and button, the repaint step, and everything again after "Ende").
+// Program (slider positions within and beyond their ranges, every entry and
+// command, the repaint step, and everything again after "Ende").
 // Built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, so
 // any memory error or undefined behaviour is a finding too.
 //
 // After every event the view must be one the window can show:
-//   - exactly one of "Daten " (Button6) and "Diagramm" (Button10) is shown,
-//     and the open data panel shows with "Diagramm";
-//   - the checked radio button is the selected entry (its title, mass
-//     caption, "Daten " enabled exactly for a planet, its info card);
+//   - exactly one of "Daten " and "Diagramm" is shown, and the open data
+//     panel shows with "Diagramm";
+//   - the chosen entry is the selected one (its title, mass caption, "Daten "
+//     enabled exactly for a planet, its info card);
 //   - the measurement set is the entry's, and for a planet the table has a
 //     header row and one numbered row per measurement;
-//   - the sliders stand within their ranges, Edit8 holds ScrollBar5's
-//     position once it has moved, the change counters never go back;
+//   - the sliders stand within their ranges, OffsetText holds the time
+//     offset's position once it has moved, the change counters never go back;
 //   - an event number that names no control changes nothing;
 //   - after "Ende" no event changes anything, and the bitmaps are gone.
 // At the end the program runs its pipeline once more; its readouts, diagram
@@ -56,51 +56,23 @@ const PixelImage& Background()
     return background;
 }
 
-bool SameView(const ProgramView& a, const ProgramView& b)
-{
-    return a.Sliders == b.Sliders && a.Readouts == b.Readouts && a.Edit8 == b.Edit8 &&
-           a.Label4Caption == b.Label4Caption && a.Label4Colour == b.Label4Colour &&
-           a.Label9Caption == b.Label9Caption && a.CheckedRadio == b.CheckedRadio &&
-           a.Panel1Visible == b.Panel1Visible && a.Panel3Visible == b.Panel3Visible &&
-           a.Button6Visible == b.Button6Visible && a.Button6Enabled == b.Button6Enabled &&
-           a.Button10Visible == b.Button10Visible && a.InfoCard == b.InfoCard &&
-           a.CurveShown == b.CurveShown && a.PictureVersion == b.PictureVersion &&
-           a.OverlayVersion == b.OverlayVersion && a.TableVersion == b.TableVersion &&
-           a.TableResets == b.TableResets && a.PipelineRuns == b.PipelineRuns &&
-           a.Closed == b.Closed;
-}
-
-bool NamesNoControl(const Event& event)
-{
-    switch (event.kind) {
-    case Event::Kind::Slider:
-        return !IsSliderNumber(event.number);
-    case Event::Kind::Radio:
-        return !IsRadioNumber(event.number);
-    case Event::Kind::Button:
-        return !IsButtonNumber(event.number);
-    default:
-        return false;
-    }
-}
-
 void CheckView(const Program& program, const ProgramView& before)
 {
     const ProgramView& view = program.View();
     const PlanetProfile& entry = program.SelectedEntry();
 
     // The panels and their buttons.
-    SW_CHECK(view.Button6Visible != view.Button10Visible);
-    SW_CHECK(!view.Panel1Visible || view.Button10Visible);
-    SW_CHECK(!view.Panel1Visible || entry.HasData);
+    SW_CHECK(view.DataButtonShown != view.DiagramButtonShown);
+    SW_CHECK(!view.DataPanelShown || view.DiagramButtonShown);
+    SW_CHECK(!view.DataPanelShown || entry.HasData);
 
-    // The checked radio button is the selection.
-    SW_CHECK(IsRadioNumber(view.CheckedRadio));
-    SW_CHECK(&Program::EntryOfRadio(view.CheckedRadio) == &entry);
-    SW_CHECK(view.Label9Caption == entry.Title);
-    SW_CHECK(view.Label4Caption == entry.MassCaption);
-    SW_CHECK(view.Button6Enabled == entry.HasData);
-    SW_CHECK(!entry.HasData || view.InfoCard == (entry.InfoCard ? entry.InfoCard : ""));
+    // The chosen entry is the selection.
+    SW_CHECK(IndexOf(view.ChosenEntry) < static_cast<std::size_t>(EntryCount));
+    SW_CHECK(&Program::ProfileOf(view.ChosenEntry) == &entry);
+    SW_CHECK(view.Title == entry.Title);
+    SW_CHECK(view.MassCaption == entry.MassCaption);
+    SW_CHECK(view.DataButtonEnabled == entry.HasData);
+    SW_CHECK(!entry.HasData || view.CardEntry == view.ChosenEntry);
 
     // The set and the table.
     const int32_t count = program.Measurements().Count;
@@ -112,12 +84,13 @@ void CheckView(const Program& program, const ProgramView& before)
         }
     }
 
-    // Sliders, Edit8 and the counters.
+    // Sliders, the offset's text and the counters.
     for (std::size_t i = 0; i < SliderRanges.size(); ++i) {
         SW_CHECK(view.Sliders[i] == SliderRanges[i].Clamp(view.Sliders[i]));
     }
-    SW_CHECK(view.Edit8 == std::to_string(view.Sliders[4]) ||
-             (view.Edit8 == "Edit8" && view.Sliders[4] == SliderRanges[4].Start));
+    const std::size_t offset = IndexOf(Parameter::TimeOffset);
+    SW_CHECK(view.OffsetText == std::to_string(view.Sliders[offset]) ||
+             (view.OffsetText == "Edit8" && view.Sliders[offset] == SliderRanges[offset].Start));
     SW_CHECK(view.PictureVersion >= before.PictureVersion);
     SW_CHECK(view.OverlayVersion >= before.OverlayVersion);
     SW_CHECK(view.TableVersion >= before.TableVersion);
@@ -142,9 +115,10 @@ void CheckAgainstFreshProgram(Program& program, const std::string& separator)
     program.Finish();
     RunPipeline(program);
     Program fresh(Background(), separator);
-    Select(fresh, program.View().CheckedRadio);
-    for (int32_t slider = 1; slider <= SliderCount; ++slider) {
-        MoveSlider(fresh, slider, program.View().Sliders[static_cast<std::size_t>(slider - 1)]);
+    fresh.Choose(program.View().ChosenEntry);
+    for (int32_t slider = 0; slider < SliderCount; ++slider) {
+        fresh.Move(static_cast<Parameter>(slider),
+                   program.View().Sliders[static_cast<std::size_t>(slider)]);
     }
     RunPipeline(fresh);
 
@@ -173,7 +147,7 @@ void Run(const uint8_t* data, std::size_t size)
         const Event event = NextEvent(in, program);
         Send(program, event);
         if (before.Closed || NamesNoControl(event)) {
-            SW_CHECK(SameView(before, program.View()));
+            SW_CHECK(before == program.View());
         }
         CheckView(program, before);
     }

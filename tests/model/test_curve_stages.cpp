@@ -73,14 +73,14 @@ struct Window
     void Select(int e)
     {
         entry = e;
-        set->Count = sw::Entry(e).PointCount;
-        sw::LoadMeasurementSet(sw::Entry(e), *set);
-        model->SelectEntry(sw::Entry(e));
+        set->Count = sw::EntryProfile(e).PointCount;
+        sw::LoadMeasurementSet(sw::EntryProfile(e), *set);
+        model->SelectEntry(sw::EntryProfile(e));
     }
     Outcome Run(const SliderPositions& s)
     {
-        model->Recompute(s, sw::Entry(entry), *set, ",");
-        return Capture(*model, sw::Entry(entry).HasData);
+        model->Recompute(s, sw::EntryProfile(entry), *set, ",");
+        return Capture(*model, sw::EntryProfile(entry).HasData);
     }
 };
 
@@ -197,10 +197,10 @@ TEST_P(ColumnsAsTheFormulaReads, EverySample)
             w.Run(other);
         }
         w.model->TimeSpan = c.TimeSpan;
-        w.model->ReadOrbitParameters(s, sw::Entry(0), ".");
+        w.model->ReadOrbitParameters(s, sw::EntryProfile(0), ".");
         w.model->ResetIntegration();
         w.model->Integration.ElapsedTime = sw::Extended(c.StartTime);
-        w.model->SynthesizeCurve(sw::Entry(0), *w.set, ".");
+        w.model->SynthesizeCurve(sw::EntryProfile(0), *w.set, ".");
 
         using L = sw::Extended;
         const sw::ExtendedPrecisionScope precision;
@@ -240,7 +240,7 @@ namespace {
 // profiles that differ in the scale alone must not share rows.
 TEST(CurveStages, AnotherVelocityScaleRedrawsTheRows)
 {
-    sw::PlanetProfile scaled = sw::Entry(0);
+    sw::PlanetProfile scaled = sw::EntryProfile(0);
     scaled.VelocityScale *= 2;
     const SliderPositions s{300, 700, 9000, 2000, -50000};
     Window w, fresh;

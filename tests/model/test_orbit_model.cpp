@@ -34,13 +34,13 @@ struct Fixture
 
     explicit Fixture(int e) : entry(e)
     {
-        set.Count = sw::Entry(e).PointCount;
-        sw::LoadMeasurementSet(sw::Entry(e), set);
-        model->SelectEntry(sw::Entry(e));
+        set.Count = sw::EntryProfile(e).PointCount;
+        sw::LoadMeasurementSet(sw::EntryProfile(e), set);
+        model->SelectEntry(sw::EntryProfile(e));
     }
     sw::OrbitModel& Run(const SliderPositions& s, const char* sep = ".")
     {
-        model->Recompute(s, sw::Entry(entry), set, sep);
+        model->Recompute(s, sw::EntryProfile(entry), set, sep);
         return *model;
     }
 };
@@ -190,7 +190,7 @@ TEST_P(SameVelocitiesAsThePlainLoop, EveryBit)
     sw::OrbitModel& model = f.Run(GetParam().Sliders);
     std::vector<sw::Extended> traced(sw::CurveTable::Capacity);
     model.ResetIntegration();
-    const int32_t count = model.TraceVelocities(sw::Entry(Kepler5b), traced);
+    const int32_t count = model.TraceVelocities(sw::EntryProfile(Kepler5b), traced);
 
     using L = sw::Extended;
     const sw::ExtendedPrecisionScope precision;
@@ -235,7 +235,7 @@ TEST(OrbitModelTest, SameCurveTablesAsThePlainSynthesis)
     int runs = 0;
     for (int entry = 0; entry < sw::EntryCount; ++entry) {
         Fixture f(entry);
-        const sw::PlanetProfile& p = sw::Entry(entry);
+        const sw::PlanetProfile& p = sw::EntryProfile(entry);
         std::vector<SliderPositions> settings = {
             Defaults,
             {p.Suggestion[2], p.Suggestion[3], p.Suggestion[0], p.Suggestion[1], p.Suggestion[4]},

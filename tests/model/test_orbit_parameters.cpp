@@ -39,7 +39,7 @@ TEST_P(OrbitParametersTest, FormsParametersAndReadouts)
     p.StarMass = 7; // untouched by ReadOrbitParameters
     p.Inclination = 8;
     sw::ParameterTexts texts;
-    sw::ReadOrbitParameters(c.sliders, sw::Entry(c.entry), ".", p, texts);
+    sw::ReadOrbitParameters(c.sliders, sw::EntryProfile(c.entry), ".", p, texts);
     EXPECT_EQ(p.Period, c.period);
     EXPECT_EQ(p.TimeOffset, c.timeOffset);
     EXPECT_EQ(p.PlanetMass, c.planetMass);
@@ -78,7 +78,7 @@ TEST(OrbitParametersTest, EarthMassValue)
 {
     sw::OrbitParameters p{};
     sw::ParameterTexts texts;
-    sw::ReadOrbitParameters({0, 0, 4000, 15000, 0}, sw::Entry(HD85512b), ",", p, texts);
+    sw::ReadOrbitParameters({0, 0, 4000, 15000, 0}, sw::EntryProfile(HD85512b), ",", p, texts);
     EXPECT_NEAR(p.PlanetMass.ToDouble(), 8.955e25, 1e12);
     EXPECT_EQ(texts.Edit4, "15,000");
     EXPECT_EQ(texts.Edit3, "4,000");

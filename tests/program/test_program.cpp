@@ -34,35 +34,48 @@ PixelImage Background()
     return picture;
 }
 
-// One event: a slider move, a radio button, a button.
+// One event: a slider move, an entry chosen, a command pressed.
 struct Event
 {
     enum Kind
     {
         Slider,
-        Radio,
-        Button
+        Choice,
+        Command
     } kind;
-    int32_t number;
+    int32_t value; // the Parameter, the Entry or the Command
     int32_t position = 0;
 };
 
-Event S(int32_t slider, int32_t position) { return {Event::Slider, slider, position}; }
-Event R(int32_t radio) { return {Event::Radio, radio}; }
-Event B(int32_t button) { return {Event::Button, button}; }
+using S = Parameter;
+using E = Entry;
+using K = Command;
+
+Event M(Parameter slider, int32_t position)
+{
+    return {Event::Slider, static_cast<int32_t>(slider), position};
+}
+Event C(Entry entry)
+{
+    return {Event::Choice, static_cast<int32_t>(entry)};
+}
+Event P(Command command)
+{
+    return {Event::Command, static_cast<int32_t>(command)};
+}
 
 void Play(Program& program, const std::vector<Event>& events)
 {
     for (const Event& e : events) {
         switch (e.kind) {
         case Event::Slider:
-            program.SetSlider(e.number, e.position);
+            program.Move(static_cast<Parameter>(e.value), e.position);
             break;
-        case Event::Radio:
-            program.ClickRadio(e.number);
+        case Event::Choice:
+            program.Choose(static_cast<Entry>(e.value));
             break;
-        case Event::Button:
-            program.ClickButton(e.number);
+        case Event::Command:
+            program.Press(static_cast<Command>(e.value));
             break;
         }
         program.Finish(); // a front end without a repaint step
@@ -73,22 +86,24 @@ TEST(ProgramStart, IsTheInfoPanelOverKeineDaten)
 {
     Program program(Background());
     const ProgramView& v = program.View();
-    EXPECT_EQ(v.CheckedRadio, 5);
-    EXPECT_EQ(program.SelectedEntry().Selector, std::string("RadioButton5"));
-    EXPECT_TRUE(v.Panel3Visible);
-    EXPECT_FALSE(v.Panel1Visible);
-    EXPECT_TRUE(v.Button6Visible);
-    EXPECT_FALSE(v.Button6Enabled);
-    EXPECT_FALSE(v.Button10Visible);
+    EXPECT_EQ(v.ChosenEntry, Entry::NoData);
+    EXPECT_EQ(&program.SelectedEntry(), &EntryProfile(NoDataEntry));
+    EXPECT_TRUE(v.InfoPanelShown);
+    EXPECT_FALSE(v.DataPanelShown);
+    EXPECT_TRUE(v.DataButtonShown);
+    EXPECT_FALSE(v.DataButtonEnabled);
+    EXPECT_FALSE(v.DiagramButtonShown);
     EXPECT_FALSE(v.CurveShown);
     EXPECT_EQ(v.PipelineRuns, 0);
-    EXPECT_EQ(v.Label4Caption, "Planetenmasse");
-    EXPECT_EQ(v.Label4Colour, MakeRgb(255, 255, 255));
-    EXPECT_EQ(v.Label9Caption, std::string(12, ' '));
+    EXPECT_EQ(v.MassCaption, "Planetenmasse");
+    EXPECT_EQ(v.MassCaptionColour, MakeRgb(255, 255, 255));
+    EXPECT_EQ(v.MassName, "Planetenmasse (MJupiter)");
+    EXPECT_EQ(v.OffsetStepSeconds, 1);
+    EXPECT_EQ(v.Title, std::string(12, ' '));
     EXPECT_EQ(v.Readouts[6], TenBlanks);
     EXPECT_EQ(v.Readouts[0], "");
-    EXPECT_EQ(v.Edit8, "Edit8");
-    EXPECT_EQ(v.InfoCard, "");
+    EXPECT_EQ(v.OffsetText, "Edit8");
+    EXPECT_EQ(v.CardEntry, Entry::NoData);
     for (int32_t i = 0; i < SliderCount; ++i)
         EXPECT_EQ(v.Sliders[static_cast<std::size_t>(i)],
                   SliderRanges[static_cast<std::size_t>(i)].Start);
@@ -115,65 +130,83 @@ struct SequenceCase
 {
     std::string name;
     std::vector<Event> events;
-    int32_t runs;        // pipeline runs
-    int32_t radio;       // checked radio button
-    bool panel1, panel3; // data panel, info panel
-    bool button6, button6Enabled, button10;
-    bool curve;          // PaintBox1 shows the curve
-    bool edit7Blank;     // Edit7 holds only blanks
-    std::string card;    // info card
-    int32_t rows;        // the table's row count
-    int32_t widthMode;   // LineWidthMode
+    int32_t runs;                 // pipeline runs
+    Entry chosen;                 // the chosen entry
+    bool dataPanel, infoPanel;    // data panel, info panel
+    bool dataButton, dataEnabled; // "Daten " shown, enabled
+    bool diagramButton;           // "Diagramm" in its place
+    bool curve;                   // the diagram shows the curve
+    bool sumBlank;                // the sum of squares holds only blanks
+    Entry card;                   // the info card's entry
+    int32_t rows;                 // the table's row count
+    int32_t widthMode;            // LineWidthMode
 };
 
-void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SequenceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-// Kepler 5b is RadioButton1 (card Image2, 8 points), HAT-P-2b RadioButton7,
-// HD 85512 b RadioButton12 (card Image13, 185 points).
+// Kepler 5b has 8 points, HD 85512 b 185. Columns: runs, chosen entry, data
+// panel, info panel, "Daten " shown and enabled, "Diagramm", curve, sum blank,
+// card, rows, width mode.
+// clang-format off
 const SequenceCase Sequences[] = {
-    {"ZumProgrammAfterStart", {B(12)}, 1, 5, false, false, true, false, false, true, true, "",
-     186, 0},
-    {"InfoThenZumProgramm", {B(12), B(5), B(12)}, 2, 5, false, false, true, false, false, true,
-     true, "", 186, 0},
-    {"SliderMoveRunsThePipeline", {B(12), S(3, 5000)}, 2, 5, false, false, true, false, false,
-     true, true, "", 186, 0},
-    {"SamePositionRunsNothing", {B(12), S(3, 4000), S(1, 0)}, 1, 5, false, false, true, false,
-     false, true, true, "", 186, 0},
-    {"OutOfRangeIsClamped", {B(12), S(1, 5000), S(1, 951)}, 2, 5, false, false, true, false,
-     false, true, true, "", 186, 0},
-    {"SelectionRemovesTheCurve", {B(12), R(1)}, 1, 1, false, false, true, true, false, false,
-     true, "Image2", 9, 0},
-    {"SelectionKeepsEdit7UntilTheNextRun", {B(12), R(1), S(4, 1200)}, 2, 1, false, false, true,
-     true, false, true, false, "Image2", 9, 0},
-    {"CheckedRadioRunsNothing", {B(12), R(1), S(4, 1200), R(1)}, 2, 1, false, false, true, true,
-     false, true, false, "Image2", 9, 0},
-    {"DataPanelOpens", {B(12), R(12), B(6)}, 1, 12, true, false, false, true, true, false, true,
-     "Image13", 186, 0},
-    {"PlanetChosenWithPanelOpen", {B(12), R(12), B(6), R(1)}, 1, 1, true, false, false, true, true,
-     false, true, "Image2", 9, 0},
-    {"XClosesThePanel", {B(12), R(1), B(6), B(8)}, 2, 1, false, false, true, true, false, true,
-     false, "Image2", 9, 0},
-    {"DiagrammClosesThePanel", {B(12), R(1), B(6), B(10)}, 2, 1, false, false, true, true, false,
-     true, false, "Image2", 9, 0},
-    {"KeineDatenWithPanelOpenLeavesTheStrayButton", {B(12), R(1), B(6), R(5)}, 1, 5, false, false,
-     false, false, true, false, true, "Image2", 9, 0},
-    {"StrayButtonBringsBackADisabledDaten", {B(12), R(1), B(6), R(5), B(10)}, 2, 5, false, false,
-     true, false, false, true, true, "Image2", 9, 0},
-    {"KurveAusRemovesTheCurve", {B(12), B(1)}, 1, 5, false, false, true, false, false, false, true,
-     "", 186, 0},
-    {"KurveAusThenSliderDrawsAgain", {B(12), B(1), S(2, 900)}, 2, 5, false, false, true, false,
-     false, true, true, "", 186, 0},
-    {"ThinRunsThePipeline", {B(12), B(9)}, 2, 5, false, false, true, false, false, true, true, "",
-     186, 1},
-    {"BoldUnderTheDataPanel", {B(12), R(1), B(6), B(11)}, 2, 1, true, false, false, true, true,
-     true, false, "Image2", 9, 2},
-    {"InfoKeepsTheDataPanelBeneath", {B(12), R(1), B(6), B(5)}, 1, 1, true, true, false, true,
-     true, false, true, "Image2", 9, 0},
-    {"ExportsAndUnknownButtonsDoNothingHere", {B(12), B(3), B(4), B(13), B(0)}, 1, 5, false,
-     false, true, false, false, true, true, "", 186, 0},
-    {"UnknownRadioRunsNothing", {B(12), R(14), R(0), R(16)}, 1, 5, false, false, true, false,
-     false, true, true, "", 186, 0},
+    {"ZumProgrammAfterStart", {P(K::CloseInfo)},
+     1, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"InfoThenZumProgramm", {P(K::CloseInfo), P(K::ShowInfo), P(K::CloseInfo)},
+     2, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"SliderMoveRunsThePipeline", {P(K::CloseInfo), M(S::Period, 5000)},
+     2, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"SamePositionRunsNothing", {P(K::CloseInfo), M(S::Period, 4000), M(S::Eccentricity, 0)},
+     1, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"OutOfRangeIsClamped", {P(K::CloseInfo), M(S::Eccentricity, 5000), M(S::Eccentricity, 951)},
+     2, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"SelectionRemovesTheCurve", {P(K::CloseInfo), C(E::Kepler5b)},
+     1, E::Kepler5b, false, false, true, true, false, false, true, E::Kepler5b, 9, 0},
+    {"SelectionKeepsTheSumUntilTheNextRun",
+     {P(K::CloseInfo), C(E::Kepler5b), M(S::PlanetMass, 1200)},
+     2, E::Kepler5b, false, false, true, true, false, true, false, E::Kepler5b, 9, 0},
+    {"ChosenEntryRunsNothing",
+     {P(K::CloseInfo), C(E::Kepler5b), M(S::PlanetMass, 1200), C(E::Kepler5b)},
+     2, E::Kepler5b, false, false, true, true, false, true, false, E::Kepler5b, 9, 0},
+    {"DataPanelOpens", {P(K::CloseInfo), C(E::HD85512b), P(K::ShowData)},
+     1, E::HD85512b, true, false, false, true, true, false, true, E::HD85512b, 186, 0},
+    {"PlanetChosenWithPanelOpen",
+     {P(K::CloseInfo), C(E::HD85512b), P(K::ShowData), C(E::Kepler5b)},
+     1, E::Kepler5b, true, false, false, true, true, false, true, E::Kepler5b, 9, 0},
+    {"CloseDataClosesThePanel",
+     {P(K::CloseInfo), C(E::Kepler5b), P(K::ShowData), P(K::CloseData)},
+     2, E::Kepler5b, false, false, true, true, false, true, false, E::Kepler5b, 9, 0},
+    {"KeineDatenWithPanelOpenLeavesTheStrayButton",
+     {P(K::CloseInfo), C(E::Kepler5b), P(K::ShowData), C(E::NoData)},
+     1, E::NoData, false, false, false, false, true, false, true, E::Kepler5b, 9, 0},
+    {"StrayButtonBringsBackADisabledDaten",
+     {P(K::CloseInfo), C(E::Kepler5b), P(K::ShowData), C(E::NoData), P(K::CloseData)},
+     2, E::NoData, false, false, true, false, false, true, true, E::Kepler5b, 9, 0},
+    {"KurveAusRemovesTheCurve", {P(K::CloseInfo), P(K::HideCurve)},
+     1, E::NoData, false, false, true, false, false, false, true, E::NoData, 186, 0},
+    {"KurveAusThenSliderDrawsAgain",
+     {P(K::CloseInfo), P(K::HideCurve), M(S::PeriastronAngle, 900)},
+     2, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"ThinRunsThePipeline", {P(K::CloseInfo), P(K::ThinCurve)},
+     2, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 1},
+    {"BoldUnderTheDataPanel",
+     {P(K::CloseInfo), C(E::Kepler5b), P(K::ShowData), P(K::BoldCurve)},
+     2, E::Kepler5b, true, false, false, true, true, true, false, E::Kepler5b, 9, 2},
+    {"InfoKeepsTheDataPanelBeneath",
+     {P(K::CloseInfo), C(E::Kepler5b), P(K::ShowData), P(K::ShowInfo)},
+     1, E::Kepler5b, true, true, false, true, true, false, true, E::Kepler5b, 9, 0},
+    {"ExportsAndUnknownCommandsDoNothingHere",
+     {P(K::CloseInfo), P(K::CopyDiagram), P(K::CopySurface),
+      P(static_cast<Command>(CommandCount)), P(static_cast<Command>(-1))},
+     1, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
+    {"UnknownEntryRunsNothing",
+     {P(K::CloseInfo), C(static_cast<Entry>(EntryChoices)), C(static_cast<Entry>(-1)),
+      C(static_cast<Entry>(99))},
+     1, E::NoData, false, false, true, false, false, true, true, E::NoData, 186, 0},
 };
+// clang-format on
 
 class ProgramSequence : public testing::TestWithParam<SequenceCase>
 {
@@ -186,16 +219,16 @@ TEST_P(ProgramSequence, LeavesTheState)
     Play(program, c.events);
     const ProgramView& v = program.View();
     EXPECT_EQ(v.PipelineRuns, c.runs);
-    EXPECT_EQ(v.CheckedRadio, c.radio);
-    EXPECT_EQ(v.Panel1Visible, c.panel1);
-    EXPECT_EQ(v.Panel3Visible, c.panel3);
-    EXPECT_EQ(v.Button6Visible, c.button6);
-    EXPECT_EQ(v.Button6Enabled, c.button6Enabled);
-    EXPECT_EQ(v.Button10Visible, c.button10);
+    EXPECT_EQ(v.ChosenEntry, c.chosen);
+    EXPECT_EQ(v.DataPanelShown, c.dataPanel);
+    EXPECT_EQ(v.InfoPanelShown, c.infoPanel);
+    EXPECT_EQ(v.DataButtonShown, c.dataButton);
+    EXPECT_EQ(v.DataButtonEnabled, c.dataEnabled);
+    EXPECT_EQ(v.DiagramButtonShown, c.diagramButton);
     EXPECT_EQ(v.CurveShown, c.curve);
-    EXPECT_EQ(v.Readouts[6].find_first_not_of(' ') == std::string::npos, c.edit7Blank)
+    EXPECT_EQ(v.Readouts[6].find_first_not_of(' ') == std::string::npos, c.sumBlank)
         << v.Readouts[6];
-    EXPECT_EQ(v.InfoCard, c.card);
+    EXPECT_EQ(v.CardEntry, c.card);
     EXPECT_EQ(program.Table().RowCount(), c.rows);
     EXPECT_EQ(program.LineWidthMode(), c.widthMode);
     EXPECT_FALSE(program.CurveDrawPending());
@@ -207,10 +240,11 @@ INSTANTIATE_TEST_SUITE_P(Events, ProgramSequence, testing::ValuesIn(Sequences),
 TEST(ProgramPipeline, ReadoutsAndCurveAreTheModelsForTheSliders)
 {
     Program program(Background());
-    Play(program, {R(7), S(1, 517), S(2, 1887), S(3, 5633), S(4, 9090), S(5, -1400)});
+    Play(program, {C(E::HATP2b), M(S::Eccentricity, 517), M(S::PeriastronAngle, 1887),
+                   M(S::Period, 5633), M(S::PlanetMass, 9090), M(S::TimeOffset, -1400)});
     OrbitModel model;
     MeasurementSet set{};
-    const PlanetProfile& entry = Program::EntryOfRadio(7);
+    const PlanetProfile& entry = Program::ProfileOf(Entry::HATP2b);
     model.SelectEntry(entry);
     set.Count = entry.PointCount;
     LoadMeasurementSet(entry, set);
@@ -223,13 +257,13 @@ TEST(ProgramPipeline, ReadoutsAndCurveAreTheModelsForTheSliders)
     EXPECT_EQ(v.Readouts[4], model.CurveReadouts.Edit5);
     EXPECT_EQ(v.Readouts[5], model.CurveReadouts.Edit6);
     EXPECT_EQ(v.Readouts[6], model.CurveReadouts.Edit7);
-    EXPECT_EQ(v.Edit8, "-1400");
+    EXPECT_EQ(v.OffsetText, "-1400");
     ASSERT_EQ(program.Model().Curve.Count, model.Curve.Count);
     for (int32_t k = 1; k <= model.Curve.Count; ++k) {
         ASSERT_EQ(program.Model().Curve.Sample(k).X, model.Curve.Sample(k).X) << k;
         ASSERT_EQ(program.Model().Curve.Sample(k).Y, model.Curve.Sample(k).Y) << k;
     }
-    // The overlay is Image1's picture with exactly this curve.
+    // The overlay is the diagram picture with exactly this curve.
     CurveOverlay overlay(program.DiagramPicture());
     overlay.Draw(program.DiagramPicture(), model.Curve, 0);
     EXPECT_EQ(program.OverlayBitmap(), overlay.Bitmap());
@@ -238,7 +272,7 @@ TEST(ProgramPipeline, ReadoutsAndCurveAreTheModelsForTheSliders)
 TEST(ProgramPipeline, KeineDatenComputesTheCurveWithABlankFit)
 {
     Program program(Background());
-    Play(program, {B(12)});
+    Play(program, {P(K::CloseInfo)});
     EXPECT_EQ(program.View().Readouts[6], ElevenBlanks);
     EXPECT_FALSE(program.View().Readouts[5].empty());
     EXPECT_GT(program.Model().Curve.Count, 0);
@@ -248,14 +282,14 @@ TEST(ProgramPipeline, KeineDatenComputesTheCurveWithABlankFit)
 TEST(ProgramPipeline, RepaintFirstLeavesTheCurveToTheFrontEnd)
 {
     Program program(Background());
-    program.ClickButton(12);
+    program.Press(Command::CloseInfo);
     EXPECT_TRUE(program.CurveDrawPending());
-    EXPECT_FALSE(program.View().Panel3Visible);
+    EXPECT_FALSE(program.View().InfoPanelShown);
     EXPECT_EQ(program.View().PipelineRuns, 1);
     EXPECT_FALSE(program.View().CurveShown);
     const uint64_t before = program.View().OverlayVersion;
     // Events that arrive in between run completely, their pipeline included.
-    program.SetSlider(3, 9000);
+    program.Move(Parameter::Period, 9000);
     EXPECT_EQ(program.View().PipelineRuns, 2);
     EXPECT_TRUE(program.View().CurveShown);
     program.DrawCurveOverlay();
@@ -266,12 +300,12 @@ TEST(ProgramPipeline, RepaintFirstLeavesTheCurveToTheFrontEnd)
 TEST(ProgramSuggestion, RunsThePipelineOncePerSliderThatMoves)
 {
     Program program(Background());
-    Play(program, {B(12), R(7)});
+    Play(program, {P(K::CloseInfo), C(E::HATP2b)});
     const auto& s = program.SelectedEntry().Suggestion;
     // Move two sliders to the suggestion already: three remain.
-    Play(program, {S(3, s[0]), S(1, s[2])});
+    Play(program, {M(S::Period, s[0]), M(S::Eccentricity, s[2])});
     const int32_t before = program.View().PipelineRuns;
-    Play(program, {B(7)});
+    Play(program, {P(K::Suggest)});
     // HAT-P-2b's suggestion moves every slider away from its start.
     EXPECT_EQ(program.View().PipelineRuns, before + 3);
     EXPECT_EQ(program.View().Sliders[2], s[0]);
@@ -281,23 +315,25 @@ TEST(ProgramSuggestion, RunsThePipelineOncePerSliderThatMoves)
     EXPECT_EQ(program.View().Sliders[4], s[4]);
     // The second press moves nothing and runs nothing.
     const int32_t after = program.View().PipelineRuns;
-    Play(program, {B(7)});
+    Play(program, {P(K::Suggest)});
     EXPECT_EQ(program.View().PipelineRuns, after);
 }
 
 TEST(ProgramSuggestion, KeineDatenReturnsToTheStartPositions)
 {
     Program program(Background());
-    Play(program, {B(12), S(1, 300), S(2, 20), S(3, 777), S(4, 5000), S(5, 4000), B(7)});
+    Play(program,
+         {P(K::CloseInfo), M(S::Eccentricity, 300), M(S::PeriastronAngle, 20), M(S::Period, 777),
+          M(S::PlanetMass, 5000), M(S::TimeOffset, 4000), P(K::Suggest)});
     const ProgramView& v = program.View();
     EXPECT_EQ(v.Sliders, (std::array<int32_t, 5>{0, 0, 4000, 1000, 0}));
-    EXPECT_EQ(v.Edit8, "0");
+    EXPECT_EQ(v.OffsetText, "0");
 }
 
 TEST(ProgramTable, HoldsTheEntrysRowsAndKeepsTheCountForKeineDaten)
 {
     Program program(Background());
-    Play(program, {R(12)});
+    Play(program, {C(E::HD85512b)});
     const PlanetProfile& entry = program.SelectedEntry();
     ASSERT_EQ(program.Table().RowCount(), entry.PointCount + 1);
     for (int32_t k = 1; k <= entry.PointCount; ++k) {
@@ -309,7 +345,7 @@ TEST(ProgramTable, HoldsTheEntrysRowsAndKeepsTheCountForKeineDaten)
         EXPECT_EQ(program.Table().Cell(3, k), row.Sigma);
     }
     const uint64_t resets = program.View().TableResets;
-    Play(program, {R(5)});
+    Play(program, {C(E::NoData)});
     EXPECT_EQ(program.View().TableResets, resets + 1);
     EXPECT_EQ(program.Table().RowCount(), entry.PointCount + 1);
     for (int32_t k = 1; k <= entry.PointCount; ++k)
@@ -321,8 +357,8 @@ TEST(ProgramTable, UsesTheDecimalSeparatorItWasGiven)
 {
     Program comma(Background(), ",");
     Program point(Background(), ".");
-    Play(comma, {R(1)});
-    Play(point, {R(1)});
+    Play(comma, {C(E::Kepler5b)});
+    Play(point, {C(E::Kepler5b)});
     std::string a = comma.Table().Cell(1, 1);
     std::string b = point.Table().Cell(1, 1);
     ASSERT_NE(a.find(','), std::string::npos) << a;
@@ -355,16 +391,17 @@ TEST(MeasurementGrid, KeepsRowsWrittenBelowTheCountAndDiscardsRowsCutOff)
 TEST(ProgramEnde, ReleasesTheBitmapsAndIgnoresEveryLaterEvent)
 {
     Program program(Background());
-    Play(program, {B(12), R(1)});
+    Play(program, {P(K::CloseInfo), C(E::Kepler5b)});
     const ProgramView before = program.View();
-    program.ClickButton(2);
+    program.Press(Command::Quit);
     EXPECT_TRUE(program.View().Closed);
     EXPECT_TRUE(program.OverlayBitmap().IsNull());
     EXPECT_TRUE(program.BackgroundBitmap().IsNull());
-    Play(program, {S(3, 9000), R(7), B(12), B(6), B(7), B(9), B(2)});
+    Play(program, {M(S::Period, 9000), C(E::HATP2b), P(K::CloseInfo), P(K::ShowData), P(K::Suggest),
+                   P(K::ThinCurve), P(K::Quit)});
     program.DrawCurveOverlay();
     EXPECT_EQ(program.View().PipelineRuns, before.PipelineRuns);
-    EXPECT_EQ(program.View().CheckedRadio, 1);
+    EXPECT_EQ(program.View().ChosenEntry, Entry::Kepler5b);
     EXPECT_EQ(program.View().Sliders, before.Sliders);
     EXPECT_FALSE(program.View().CurveShown);
 }

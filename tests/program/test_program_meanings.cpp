@@ -1,7 +1,9 @@
-// The core's events by their meaning (Move a Parameter, Press a Command) and
-// what it now computes for every front end: the diagram's description, the
-// diagram export's caption and crop, and the view's field list that the page's
+// The core's events by their meaning (Move a Parameter, Choose an Entry,
+// Press a Command) and what it computes for every front end: the diagram's
+// description, the mass slider's name, the time offset's step, the diagram
+// export's caption and crop, and the view's field list that the page's
 // message is written from.
+#include "catalogue/PlanetCatalogue.h"
 #include "program/Program.h"
 #include "program/WindowDefinition.h"
 
@@ -23,7 +25,7 @@ PixelImage Plain()
 struct DescriptionCase
 {
     const char* Name;
-    int32_t Radio;
+    Entry Chosen;
     const char* Separator;
     const char* Description;
 };
@@ -36,28 +38,28 @@ TEST_P(DiagramDescriptionTest, NamesEntryPointsAndAxes)
 {
     const DescriptionCase& c = GetParam();
     Program program(Plain(), c.Separator);
-    program.ClickButton(12);
-    program.ClickRadio(c.Radio);
+    program.Press(Command::CloseInfo);
+    program.Choose(c.Chosen);
     EXPECT_EQ(program.View().DiagramDescription, c.Description);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, DiagramDescriptionTest,
     testing::Values(
-        DescriptionCase{"Kepler5b", 1, ",",
+        DescriptionCase{"Kepler5b", Entry::Kepler5b, ",",
                         "Messwerte von Kepler 5: 8 Messpunkte; Zeitachse 0 bis 5 Tage, "
                         "Radialgeschwindigkeit \u2212400 bis 400 m/s"},
-        DescriptionCase{"HD85512bThousands", 12, ",",
+        DescriptionCase{"HD85512bThousands", Entry::HD85512b, ",",
                         "Messwerte von HD 85512 b: 185 Messpunkte; Zeitachse 0 bis 65 Tage, "
                         "Radialgeschwindigkeit \u22125 bis 5 m/s"},
         // 250 / 26 = 9.615...: two decimals, rounded.
-        DescriptionCase{"Gliese686bDecimals", 15, ",",
+        DescriptionCase{"Gliese686bDecimals", Entry::Gliese686b, ",",
                         "Messwerte von Gliese 686 b: 84 Messpunkte; Zeitachse 0 bis 16 Tage, "
                         "Radialgeschwindigkeit \u22129,62 bis 9,62 m/s"},
-        DescriptionCase{"PointSeparator", 15, ".",
+        DescriptionCase{"PointSeparator", Entry::Gliese686b, ".",
                         "Messwerte von Gliese 686 b: 84 Messpunkte; Zeitachse 0 bis 16 Tage, "
                         "Radialgeschwindigkeit \u22129.62 bis 9.62 m/s"},
-        DescriptionCase{"NoData", 5, ",",
+        DescriptionCase{"NoData", Entry::NoData, ",",
                         "keine Daten; Zeitachse 0 bis 5 Tage, Radialgeschwindigkeit \u2212400 bis "
                         "400 m/s"}),
     [](const testing::TestParamInfo<DescriptionCase>& info) {
@@ -89,63 +91,66 @@ TEST(ProgramMeanings, ExportCaptionIsTheOpaqueBoxInTheDiagramsColour)
     EXPECT_EQ(Program::ExportHeight, 500);
 }
 
-// Pressing a command is what the designer's button did: the same state after
-// the same sequence, for every command the core carries out.
-struct PressCase
+// The mass slider's accessible name: the caption with the unit beside it,
+// or the padded caption alone, which covers the unit; and the time offset's
+// seconds per position.
+struct MassNameCase
 {
-    const char* name;
-    std::vector<Command> commands;
-    std::vector<int32_t> buttons;
+    const char* Name;
+    Entry Chosen;
+    const char* MassName;
+    int32_t OffsetStep;
 };
 
-class PressEqualsClick : public testing::TestWithParam<PressCase>
+class MassNameTest : public testing::TestWithParam<MassNameCase>
 {
 };
 
-TEST_P(PressEqualsClick, SameStateAfterwards)
+TEST_P(MassNameTest, FollowsTheCaption)
 {
-    Program pressed(Plain());
-    Program clicked(Plain());
-    pressed.ClickRadio(1);
-    clicked.ClickRadio(1);
-    for (const Command command : GetParam().commands) {
-        pressed.Press(command);
-        pressed.Finish();
-    }
-    for (const int32_t button : GetParam().buttons) {
-        clicked.ClickButton(button);
-        clicked.Finish();
-    }
-    const ProgramView& a = pressed.View();
-    const ProgramView& b = clicked.View();
-    EXPECT_EQ(a.Sliders, b.Sliders);
-    EXPECT_EQ(a.Readouts, b.Readouts);
-    EXPECT_EQ(a.Panel1Visible, b.Panel1Visible);
-    EXPECT_EQ(a.Panel3Visible, b.Panel3Visible);
-    EXPECT_EQ(a.Button6Visible, b.Button6Visible);
-    EXPECT_EQ(a.Button10Visible, b.Button10Visible);
-    EXPECT_EQ(a.CurveShown, b.CurveShown);
-    EXPECT_EQ(a.PipelineRuns, b.PipelineRuns);
-    EXPECT_EQ(a.Closed, b.Closed);
-    EXPECT_EQ(pressed.LineWidthMode(), clicked.LineWidthMode());
+    const MassNameCase& c = GetParam();
+    Program program(Plain());
+    program.Choose(Entry::Corot9b);
+    program.Choose(c.Chosen);
+    EXPECT_EQ(program.View().MassName, c.MassName);
+    EXPECT_EQ(program.View().OffsetStepSeconds, c.OffsetStep);
 }
 
-const PressCase PressCases[] = {
-    {"CloseInfoThenSuggest", {Command::CloseInfo, Command::Suggest}, {12, 7}},
-    {"ShowDataThenCloseWithX", {Command::ShowData, Command::CloseData}, {6, 8}},
-    {"ShowDataThenCloseWithDiagramm", {Command::ShowData, Command::CloseData}, {6, 10}},
-    {"ThinThenBoldThenHide",
-     {Command::ThinCurve, Command::BoldCurve, Command::HideCurve},
-     {9, 11, 1}},
-    {"InfoOverData", {Command::ShowData, Command::ShowInfo}, {6, 5}},
-    {"ExportsDoNothingHere", {Command::CopyDiagram, Command::CopySurface}, {3, 4}},
-    {"Quit", {Command::Quit, Command::Suggest}, {2, 7}},
-};
+INSTANTIATE_TEST_SUITE_P(
+    Entries, MassNameTest,
+    testing::Values(MassNameCase{"JupiterLike", Entry::HATP2b, "Planetenmasse (MJupiter)", 1},
+                    MassNameCase{"MinimumMass", Entry::ProximaCentaurib, "m*sin(i) in Erdmassen",
+                                 1},
+                    MassNameCase{"TrueEarthMass", Entry::LHS1140b, "m in Erdmassen", 1},
+                    MassNameCase{"LongDiagram", Entry::HD85512b, "m*sin(i) in Erdmassen", 10},
+                    MassNameCase{"HD80606b", Entry::HD80606b, "Planetenmasse (MJupiter)", 10},
+                    MassNameCase{"BackToNoData", Entry::NoData, "Planetenmasse (MJupiter)", 1}),
+    [](const testing::TestParamInfo<MassNameCase>& info) { return std::string(info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Commands, PressEqualsClick, testing::ValuesIn(PressCases),
-                         [](const testing::TestParamInfo<PressCase>& info) {
-                             return info.param.name;
-                         });
+TEST(ProgramMeanings, EveryEntryChoosesItsProfile)
+{
+    for (int32_t k = 0; k < EntryChoices; ++k) {
+        const auto entry = static_cast<Entry>(k);
+        Program program(Plain());
+        program.Choose(entry == Entry::Kepler5b ? Entry::HD17156b : Entry::Kepler5b);
+        program.Choose(entry);
+        EXPECT_EQ(program.View().ChosenEntry, entry) << k;
+        EXPECT_EQ(&program.SelectedEntry(), &EntryProfile(k)) << k;
+        EXPECT_EQ(&Program::ProfileOf(entry), &EntryProfile(k)) << k;
+        EXPECT_EQ(program.View().Title, EntryProfile(k).Title) << k;
+    }
+    EXPECT_EQ(&Program::ProfileOf(static_cast<Entry>(EntryChoices)), &EntryProfile(NoDataEntry));
+}
+
+TEST(ProgramMeanings, NoDataKeepsTheLastPlanetsCard)
+{
+    Program program(Plain());
+    EXPECT_EQ(program.View().CardEntry, Entry::NoData) << "the cards as laid out";
+    program.Choose(Entry::Gliese581c);
+    EXPECT_EQ(program.View().CardEntry, Entry::Gliese581c);
+    program.Choose(Entry::NoData);
+    EXPECT_EQ(program.View().CardEntry, Entry::Gliese581c);
+}
 
 TEST(ProgramMeanings, MoveClampsIntoTheParametersRange)
 {
@@ -154,7 +159,7 @@ TEST(ProgramMeanings, MoveClampsIntoTheParametersRange)
     EXPECT_EQ(program.View().Sliders[IndexOf(Parameter::Eccentricity)], 950);
     program.Move(Parameter::TimeOffset, -2000000);
     EXPECT_EQ(program.View().Sliders[IndexOf(Parameter::TimeOffset)], -900000);
-    EXPECT_EQ(program.View().Edit8, "-900000");
+    EXPECT_EQ(program.View().OffsetText, "-900000");
     const int32_t runs = program.View().PipelineRuns;
     program.Move(Parameter::TimeOffset, -900000);
     EXPECT_EQ(program.View().PipelineRuns, runs) << "no change, no run";
@@ -164,12 +169,29 @@ TEST(ProgramViewFields, VisitNamesEveryFieldOnceInOrder)
 {
     std::vector<std::string> names;
     ProgramView{}.Visit([&names](const char* name, const auto&) { names.emplace_back(name); });
-    const std::vector<std::string> expected = {
-        "Sliders",        "Readouts",           "Edit8",           "Label4Caption", "Label4Colour",
-        "Label9Caption",  "DiagramDescription", "CheckedRadio",    "Panel1Visible", "Panel3Visible",
-        "Button6Visible", "Button6Enabled",     "Button10Visible", "InfoCard",      "CurveShown",
-        "PictureVersion", "OverlayVersion",     "TableVersion",    "TableResets",   "PipelineRuns",
-        "Closed"};
+    const std::vector<std::string> expected = {"Sliders",
+                                               "Readouts",
+                                               "OffsetText",
+                                               "MassCaption",
+                                               "MassCaptionColour",
+                                               "MassName",
+                                               "OffsetStepSeconds",
+                                               "Title",
+                                               "DiagramDescription",
+                                               "ChosenEntry",
+                                               "DataPanelShown",
+                                               "InfoPanelShown",
+                                               "DataButtonShown",
+                                               "DataButtonEnabled",
+                                               "DiagramButtonShown",
+                                               "CardEntry",
+                                               "CurveShown",
+                                               "PictureVersion",
+                                               "OverlayVersion",
+                                               "TableVersion",
+                                               "TableResets",
+                                               "PipelineRuns",
+                                               "Closed"};
     EXPECT_EQ(names, expected);
 }
 

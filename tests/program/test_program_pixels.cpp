@@ -27,28 +27,29 @@ TEST(ProgramPixelSweep, PicturesAndOverlaysAsRecorded)
     ASSERT_EQ(recorded.size(), 14u * (1 + 12 * 2)) << SW_PIXEL_SWEEP_FILE;
 
     int compared = 0;
-    for (const PlanetProfile& entry : PlanetCatalogue()) {
-        const std::string name = entry.Selector;
-        const int32_t radio = std::stoi(name.substr(std::string("RadioButton").size()));
+    for (int32_t index = 0; index < EntryCount; ++index) {
+        const PlanetProfile& entry = EntryProfile(index);
+        const auto chosen = static_cast<Entry>(index);
+        const std::string name = CaseName(index);
         Program program(AssetData::DiagramBackground());
-        program.ClickButton(12);
+        program.Press(Command::CloseInfo);
         program.Finish();
         // Another entry first, so that every entry is chosen by its button.
-        program.ClickRadio(radio == 1 ? 2 : 1);
-        program.ClickRadio(radio);
-        ASSERT_EQ(program.View().CheckedRadio, radio);
+        program.Choose(chosen == Entry::Kepler5b ? Entry::HD17156b : Entry::Kepler5b);
+        program.Choose(chosen);
+        ASSERT_EQ(program.View().ChosenEntry, chosen);
         EXPECT_EQ(Text(Hash(name + ".picture", program.DiagramPicture())),
                   recorded[name + ".picture"]);
         ++compared;
         for (const Setting& setting : Settings(entry)) {
             const SliderPositions& p = setting.sliders;
-            program.SetSlider(1, p.ScrollBar1);
-            program.SetSlider(2, p.ScrollBar2);
-            program.SetSlider(3, p.ScrollBar3);
-            program.SetSlider(4, p.ScrollBar4);
-            program.SetSlider(5, p.ScrollBar5);
+            program.Move(Parameter::Eccentricity, p.ScrollBar1);
+            program.Move(Parameter::PeriastronAngle, p.ScrollBar2);
+            program.Move(Parameter::Period, p.ScrollBar3);
+            program.Move(Parameter::PlanetMass, p.ScrollBar4);
+            program.Move(Parameter::TimeOffset, p.ScrollBar5);
             for (int32_t mode : {1, 2}) {
-                program.ClickButton(mode == 1 ? 9 : 11);
+                program.Press(mode == 1 ? Command::ThinCurve : Command::BoldCurve);
                 const std::string key = name + "." + setting.name + ".w" + std::to_string(mode);
                 EXPECT_EQ(Text(Hash(key, program.OverlayBitmap())), recorded[key]);
                 ++compared;

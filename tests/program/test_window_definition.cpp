@@ -255,17 +255,86 @@ TEST(WindowDefinition, EveryCommandHasItsButtons)
     }
 }
 
+// The radio buttons and info cards by entry, in the catalogue's order.
+struct EntryControls
+{
+    Entry entry;
+    const char* radio;
+    const char* caption;
+    const char* card;
+};
+
+const EntryControls EntryRows[] = {
+    {Entry::Kepler5b, "RadioButton1", "Kepler 5b", "Image2"},
+    {Entry::HD17156b, "RadioButton2", "HD 17156 b", "Image3"},
+    {Entry::XO3b, "RadioButton3", "XO-3b", "Image4"},
+    {Entry::Corot10b, "RadioButton4", "Corot-10b", "Image5"},
+    {Entry::HATP14b, "RadioButton6", "HAT-P-14b", "Image6"},
+    {Entry::HATP2b, "RadioButton7", "HAT-P-2b", "Image8"},
+    {Entry::HD80606b, "RadioButton8", "HD 80606", "Image10"},
+    {Entry::Corot9b, "RadioButton9", "Corot-9b", "Image11"},
+    {Entry::ProximaCentaurib, "RadioButton10", "Proxima C.-b", "Image9"},
+    {Entry::Gliese581c, "RadioButton11", "Gliese 581 c", "Image12"},
+    {Entry::HD85512b, "RadioButton12", "HD 85512 b", "Image13"},
+    {Entry::Gliese686b, "RadioButton15", "Gliese 686 b", "Image14"},
+    {Entry::LHS1140b, "RadioButton13", "LHS 1140 b", "Image15"},
+    {Entry::NoData, "RadioButton5", "keine Daten", nullptr},
+};
+
 TEST(WindowDefinition, RadioButtonsChooseTheirEntryAndShowTheCheckedOne)
 {
+    int32_t radios = 0;
     for (const ControlDefinition& control : Form1().Controls) {
-        if (control.Kind != K::Radio) {
+        radios += control.Kind == K::Radio ? 1 : 0;
+    }
+    EXPECT_EQ(radios, EntryChoices);
+    for (const EntryControls& row : EntryRows) {
+        const ControlDefinition* control = Form1().Find(row.radio);
+        ASSERT_NE(control, nullptr) << row.radio;
+        const auto index = static_cast<int32_t>(row.entry);
+        EXPECT_EQ(control->Kind, K::Radio) << row.radio;
+        EXPECT_EQ(control->Event, Sends(row.entry)) << row.radio;
+        EXPECT_EQ(control->Shows, (FieldSpec{ViewField::CheckedEntry, index})) << row.radio;
+        EXPECT_EQ(control->Caption, row.caption) << row.radio;
+        EXPECT_EQ(control->AccessibleName, control->Caption) << row.radio;
+    }
+}
+
+TEST(WindowDefinition, EachPlanetHasItsInfoCard)
+{
+    int32_t cards = 0;
+    for (const ControlDefinition& control : Form1().Controls) {
+        if (control.Shows.Field == ViewField::InfoCard) {
+            ++cards;
+            EXPECT_TRUE(control.Has(ControlFlags::InfoCard)) << control.Name;
+            EXPECT_EQ(control.Parent, "Panel1") << control.Name;
+        }
+    }
+    EXPECT_EQ(cards, EntryChoices - 1) << "one per planet";
+    for (const EntryControls& row : EntryRows) {
+        if (!row.card) {
             continue;
         }
-        const int32_t number = std::stoi(std::string(control.Name.substr(11)));
-        EXPECT_EQ(control.Event, SendsChoice(number)) << control.Name;
-        EXPECT_EQ(control.Shows, (FieldSpec{ViewField::CheckedEntry, number})) << control.Name;
-        EXPECT_EQ(control.AccessibleName, control.Caption) << control.Name;
+        const ControlDefinition* control = Form1().Find(row.card);
+        ASSERT_NE(control, nullptr) << row.card;
+        EXPECT_EQ(control->Shows, (FieldSpec{ViewField::InfoCard, static_cast<int32_t>(row.entry)}))
+            << row.card;
     }
+}
+
+TEST(WindowDefinition, MassSliderAndReadoutAreNamedAfterTheCaption)
+{
+    std::vector<std::string> named;
+    for (const ControlDefinition& control : Form1().Controls) {
+        if (control.Has(ControlFlags::MassName)) {
+            named.emplace_back(control.Name);
+            EXPECT_EQ(control.AccessibleName, "Planetenmasse (MJupiter)") << control.Name;
+        }
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"ScrollBar4", "Edit4"}));
+    const ControlDefinition* slider = Form1().Find("ScrollBar4");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->Event, Sends(Parameter::PlanetMass));
 }
 
 TEST(WindowDefinition, AbsoluteBoundsAddTheParentsOffsets)
@@ -295,6 +364,34 @@ TEST(LayoutScript, DeclaresEveryControlOnceInOrder)
         EXPECT_NE(script.find(name), std::string::npos) << name;
     }
     EXPECT_EQ(script.find("'Edit8',\n"), std::string::npos) << "the hidden edit is no tab stop";
+}
+
+// The line of the control in the layout table.
+std::string LayoutLine(const std::string& script, const std::string& name)
+{
+    const std::size_t at = script.find("{ id: '" + name + "',");
+    return at == std::string::npos ? std::string() : script.substr(at, script.find('\n', at) - at);
+}
+
+TEST(LayoutScript, GivesThePageTheMeaningsOfItsControls)
+{
+    const std::string script = LayoutScript(Form1());
+    EXPECT_NE(script.find("const Entries = {\n  Kepler5b: 0,\n"), std::string::npos);
+    EXPECT_NE(script.find("  NoData: 13,\n};"), std::string::npos);
+    EXPECT_NE(script.find("const ExportArea = { left: 40, width: 700, height: 500, captionLeft: 4, "
+                          "captionTop: 10 };"),
+              std::string::npos);
+    for (const EntryControls& row : EntryRows) {
+        const std::string entry = ", entry: " + std::to_string(static_cast<int32_t>(row.entry));
+        EXPECT_NE(LayoutLine(script, row.radio).find(entry), std::string::npos) << row.radio;
+        if (row.card) {
+            EXPECT_NE(LayoutLine(script, row.card).find(entry), std::string::npos) << row.card;
+        }
+    }
+    for (const char* name : {"ScrollBar4", "Edit4"}) {
+        EXPECT_NE(LayoutLine(script, name).find(", massName: true"), std::string::npos) << name;
+    }
+    EXPECT_EQ(LayoutLine(script, "ScrollBar3").find("massName"), std::string::npos);
 }
 
 } // namespace

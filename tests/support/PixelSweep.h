@@ -62,6 +62,17 @@ inline SweepLine Hash(const std::string& name, const sw::PixelImage& image)
     return {name, image.Width(), image.Height(), h};
 }
 
+// The recorded cases' names of the catalogue's entries (index 0 .. 13),
+// after the radio buttons that chose them when the sweep was recorded.
+inline std::string CaseName(int index)
+{
+    static const char* const names[] = {
+        "RadioButton1",  "RadioButton2",  "RadioButton3",  "RadioButton4",  "RadioButton6",
+        "RadioButton7",  "RadioButton8",  "RadioButton9",  "RadioButton10", "RadioButton11",
+        "RadioButton12", "RadioButton15", "RadioButton13", "RadioButton5"};
+    return index >= 0 && index < 14 ? names[index] : "";
+}
+
 struct Setting
 {
     std::string name;

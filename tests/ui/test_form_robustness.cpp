@@ -283,8 +283,8 @@ private:
     {
         SCOPED_TRACE(what);
         const PlanetProfile* now = &form_->SelectedEntry();
-        ASSERT_EQ(std::string(now->Selector),
-                  PlanetGroupChecked().toStdString()); // the checked radio button's entry
+        ASSERT_EQ(QString::fromUtf8(now->EntryCaption),
+                  PlanetGroupChecked()); // the checked radio button's entry
         const bool selected = now != entry_;
         entry_ = now;
 
@@ -351,11 +351,12 @@ private:
         }
     }
 
+    // The checked radio button's caption.
     QString PlanetGroupChecked() const
     {
         for (QRadioButton* r : radios_)
             if (r->isChecked())
-                return r->objectName();
+                return r->text();
         return {};
     }
 

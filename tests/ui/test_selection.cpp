@@ -208,7 +208,7 @@ TEST_P(Selection, TextsCardModelDiagramAndTable)
     ASSERT_TRUE(driver.Click(c.radio));
     QApplication::processEvents();
     const PlanetProfile& entry = driver.form.SelectedEntry();
-    ASSERT_EQ(entry.Selector, c.radio);
+    ASSERT_EQ(QString::fromUtf8(entry.EntryCaption), driver.Get<QRadioButton>(c.radio)->text());
     const bool planet = !c.card.empty();
 
     // Texts and colours.

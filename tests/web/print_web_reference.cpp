@@ -10,9 +10,13 @@
 //                  "table": [[...], ...] (only where asked) }, ... ],
 //     "caption": { "width", "height", "hash" } the diagram export's caption
 //                "Rv (m/s) " on its box,
-//     "entries": [ { "radio": n of RadioButton<n>, "points", "spanDays",
+//     "entries": [ { "radio": the entry's radio button, "points", "spanDays",
 //                    "velocityScale" }, ... ] each entry's diagram as the
 //                catalogue lays it out (for the diagram's description) }
+//
+// The events name the controls a person uses (ScrollBar<i>, RadioButton<n>,
+// Button<n>), as the page's test clicks them; each sends the event the window
+// definition gives the control.
 //
 // Each step's events run after those of the steps before it, in one program,
 // as the browser test replays them on one page. Hashes are of the bytes
@@ -21,6 +25,7 @@
 #include "catalogue/PlanetCatalogue.h"
 #include "diagram/OpaqueText.h"
 #include "program/Program.h"
+#include "program/WindowDefinition.h"
 
 #include <QImage>
 #include <QString>
@@ -83,6 +88,40 @@ std::string Json(const std::string& text)
 std::string Bool(bool value)
 {
     return value ? "true" : "false";
+}
+
+// The event of the named control, sent to the program as a front end does.
+void Send(sw::Program& program, const std::string& control, int32_t position)
+{
+    const sw::ControlDefinition* definition = sw::Form1().Find(control);
+    if (!definition) {
+        return;
+    }
+    const sw::EventSpec& event = definition->Event;
+    switch (event.Kind) {
+    case sw::EventKind::Slider:
+        program.Move(static_cast<sw::Parameter>(event.Value), position);
+        break;
+    case sw::EventKind::Choose:
+        program.Choose(static_cast<sw::Entry>(event.Value));
+        break;
+    case sw::EventKind::Command:
+        program.Press(static_cast<sw::Command>(event.Value));
+        break;
+    case sw::EventKind::None:
+        break;
+    }
+}
+
+// The name of the radio button that chooses the entry.
+std::string RadioOf(sw::Entry entry)
+{
+    for (const sw::ControlDefinition& control : sw::Form1().Controls) {
+        if (control.Event == sw::Sends(entry)) {
+            return std::string(control.Name);
+        }
+    }
+    return {};
 }
 
 sw::PixelImage DiagramBackground()
@@ -162,14 +201,14 @@ int main()
                 events += ',';
             }
             if (e.kind == 's') {
-                program.SetSlider(e.a, e.b);
+                Send(program, "ScrollBar" + std::to_string(e.a), e.b);
                 events += "{\"t\":\"slider\",\"i\":" + std::to_string(e.a) +
                           ",\"p\":" + std::to_string(e.b) + "}";
             } else if (e.kind == 'r') {
-                program.ClickRadio(e.a);
+                Send(program, "RadioButton" + std::to_string(e.a), 0);
                 events += "{\"t\":\"radio\",\"n\":" + std::to_string(e.a) + "}";
             } else {
-                program.ClickButton(e.a);
+                Send(program, "Button" + std::to_string(e.a), 0);
                 events += "{\"t\":\"button\",\"n\":" + std::to_string(e.a) + "}";
             }
         }
@@ -187,17 +226,17 @@ int main()
         }
         std::cout << (first ? "" : ",\n") << "{\"name\":" << Json(step.name) << ",\"events\":["
                   << events << "],\"readouts\":[" << readouts << "],\"sliders\":[" << sliders
-                  << "],\"view\":{\"CheckedRadio\":" << v.CheckedRadio
-                  << ",\"Panel1Visible\":" << Bool(v.Panel1Visible)
-                  << ",\"Panel3Visible\":" << Bool(v.Panel3Visible)
-                  << ",\"Button6Visible\":" << Bool(v.Button6Visible)
-                  << ",\"Button6Enabled\":" << Bool(v.Button6Enabled)
-                  << ",\"Button10Visible\":" << Bool(v.Button10Visible)
+                  << "],\"view\":{\"ChosenEntry\":" << static_cast<int32_t>(v.ChosenEntry)
+                  << ",\"DataPanelShown\":" << Bool(v.DataPanelShown)
+                  << ",\"InfoPanelShown\":" << Bool(v.InfoPanelShown)
+                  << ",\"DataButtonShown\":" << Bool(v.DataButtonShown)
+                  << ",\"DataButtonEnabled\":" << Bool(v.DataButtonEnabled)
+                  << ",\"DiagramButtonShown\":" << Bool(v.DiagramButtonShown)
                   << ",\"CurveShown\":" << Bool(v.CurveShown)
-                  << ",\"InfoCard\":" << Json(v.InfoCard)
-                  << ",\"Label4Caption\":" << Json(v.Label4Caption)
-                  << ",\"Label9Caption\":" << Json(v.Label9Caption)
-                  << ",\"Edit8\":" << Json(v.Edit8)
+                  << ",\"CardEntry\":" << static_cast<int32_t>(v.CardEntry)
+                  << ",\"MassCaption\":" << Json(v.MassCaption)
+                  << ",\"MassName\":" << Json(v.MassName) << ",\"Title\":" << Json(v.Title)
+                  << ",\"OffsetText\":" << Json(v.OffsetText)
                   << "},\"picture\":" << HashColumns(program.DiagramPicture(), 0, 740)
                   << ",\"paintbox\":";
         if (v.CurveShown && !program.OverlayBitmap().IsNull()) {
@@ -227,10 +266,10 @@ int main()
     std::cout << "\n],\"caption\":{\"width\":" << size.Width << ",\"height\":" << size.Height
               << ",\"hash\":" << HashColumns(caption, 0, size.Width) << "},\n\"entries\":[";
     first = true;
-    for (const sw::PlanetProfile& entry : sw::PlanetCatalogue()) {
-        const std::string selector = entry.Selector;
+    for (int index = 0; index < sw::EntryCount; ++index) {
+        const sw::PlanetProfile& entry = sw::EntryProfile(index);
         std::cout << (first ? "" : ",")
-                  << "{\"radio\":" << selector.substr(std::string("RadioButton").size())
+                  << "{\"radio\":" << Json(RadioOf(static_cast<sw::Entry>(index)))
                   << ",\"points\":" << (entry.HasData ? entry.PointCount : 0)
                   << ",\"spanDays\":" << entry.SpanDays
                   << ",\"velocityScale\":" << entry.VelocityScale << '}';

@@ -54,8 +54,10 @@ const Throttle = 4;
 
 // The sliders: number, quantity, and the two positions an event moves
 // between (the start of the setting and one step from it).
-const Sliders = [[1, 'e', 0, 1], [2, 'ω', 0, 1], [3, 'T', 120000, 119999], [4, 'm', 1000, 1001],
-  [5, 'Offset', 0, 200]];
+// ScrollBar<i>, its quantity, two positions, the parameter it moves (the
+// core's slider number, as the layout table's slider).
+const Sliders = [[1, 'e', 0, 1, 0], [2, 'ω', 0, 1, 1], [3, 'T', 120000, 119999, 2],
+  [4, 'm', 1000, 1001, 3], [5, 'Offset', 0, 200, 4]];
 const Period = 3; // the slider every event is compared with
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
@@ -130,9 +132,9 @@ async function ChromiumCore() {
     await page.evaluate(async () => {
       const core = await SternwippeCore();
       const handle = core._sw_create(0, 0, 0);
-      core._sw_button(handle, 12);
-      core._sw_radio(handle, 1);
-      core._sw_slider(handle, 3, 120000);
+      core._sw_press(handle, 10); // "zum Programm" (CloseInfo)
+      core._sw_choose(handle, 0); // Kepler 5b
+      core._sw_move(handle, 2, 120000); // the period
       // Warm-up in several tasks, so the optimised code is in place.
       for (let k = 0; k < 5; ++k) {
         core._sw_bench_recompute(handle, 2);
@@ -144,15 +146,15 @@ async function ChromiumCore() {
       window.sliderEvents = (sliders, n) => {
         const lists = sliders.map(() => []);
         for (let k = -2; k < n; ++k) {
-          for (const [j, [i, , a, b]] of sliders.entries()) {
+          for (const [j, [, , a, b, parameter]] of sliders.entries()) {
             const start = performance.now();
-            core._sw_slider(handle, i, k % 2 ? a : b);
+            core._sw_move(handle, parameter, k % 2 ? a : b);
             if (core._sw_pending(handle)) core._sw_finish(handle);
             core._sw_view(handle);
             if (k >= 0) lists[j].push(performance.now() - start);
           }
         }
-        for (const [i, , a] of sliders) core._sw_slider(handle, i, a);
+        for (const [, , a, , parameter] of sliders) core._sw_move(handle, parameter, a);
         return lists.map((list) => list.sort((x, y) => x - y)[Math.floor(n / 2)]);
       };
     });

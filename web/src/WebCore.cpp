@@ -8,9 +8,7 @@
 //                                the desktop shows it); FormCreate has run
 //   sw_move(h, s, p)             the slider of Parameter s to position p
 //   sw_press(h, c)               the Command c
-//   sw_radio(h, n)               RadioButton<n> clicked: its entry chosen
-//   sw_slider(h, i, p), sw_button(h, n)  the same by the designer's numbers
-//                                (ScrollBar<i>, Button<n>), for scripts
+//   sw_choose(h, e)              the catalogue Entry e chosen
 //   sw_finish(h)                 draws a curve left pending by closing a panel
 //   sw_view(h)                   ProgramView as JSON, one key per field (UTF-8,
 //                                valid until the next call)
@@ -83,6 +81,14 @@ void AppendValue(std::string& out, Number value)
     out += std::to_string(value);
 }
 
+// An Entry as its number (the layout table's Entries).
+template <typename Enum>
+requires std::is_enum_v<Enum>
+void AppendValue(std::string& out, Enum value)
+{
+    out += std::to_string(static_cast<std::underlying_type_t<Enum>>(value));
+}
+
 template <typename Item, std::size_t Count>
 void AppendValue(std::string& out, const std::array<Item, Count>& items)
 {
@@ -139,19 +145,11 @@ void sw_press(Core* core, int32_t command)
     }
 }
 
-void sw_slider(Core* core, int32_t slider, int32_t position)
+void sw_choose(Core* core, int32_t entry)
 {
-    core->program.SetSlider(slider, position);
-}
-
-void sw_radio(Core* core, int32_t radio)
-{
-    core->program.ClickRadio(radio);
-}
-
-void sw_button(Core* core, int32_t button)
-{
-    core->program.ClickButton(button);
+    if (entry >= 0 && entry < sw::EntryChoices) {
+        core->program.Choose(static_cast<sw::Entry>(entry));
+    }
 }
 
 int32_t sw_pending(Core* core)
@@ -245,16 +243,17 @@ int32_t sw_caption_size()
     return caption.Width() * 65536 + caption.Height();
 }
 
-// n runs of the recompute pipeline at the current settings: ScrollBar1 is
-// moved away and back, so every run is a real change.
+// n runs of the recompute pipeline at the current settings: the
+// eccentricity is moved away and back, so every run is a real change.
 void sw_bench_recompute(Core* core, int32_t runs)
 {
-    const int32_t position = core->program.View().Sliders[0];
+    constexpr sw::Parameter slider = sw::Parameter::Eccentricity;
+    const int32_t position = core->program.View().Sliders[sw::IndexOf(slider)];
     const int32_t other = position == 0 ? 1 : position - 1;
     for (int32_t k = 0; k < runs; ++k) {
-        core->program.SetSlider(1, (k & 1) ? position : other);
+        core->program.Move(slider, (k & 1) ? position : other);
     }
-    core->program.SetSlider(1, position);
+    core->program.Move(slider, position);
 }
 
 } // extern "C"

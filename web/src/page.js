@@ -3,7 +3,7 @@
 // core sends back. Slider moves coalesce: while the core works, only the
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
-/* global Layout, TabOrder, SliderRanges, Commands, GridColumnWidths, Colours, CssFont, StageWidth, StageHeight,
+/* global Layout, TabOrder, SliderRanges, Commands, Entries, GridColumnWidths, Colours, CssFont, StageWidth, StageHeight,
    PaintSurface, DiagramExport, CardTexts, Announcer, SW_PICTURES, SW_SITE */
 'use strict';
 
@@ -81,8 +81,8 @@
         el = document.createElement('input');
         el.type = 'radio';
         el.name = 'Planet';
-        el.value = String(item.n);
-        el.checked = item.n === 5;
+        el.value = String(item.entry);
+        el.checked = item.entry === Entries.NoData;
         const caption = document.createElement('span');
         caption.textContent = item.caption;
         if (item.colour) caption.style.color = item.colour;
@@ -227,6 +227,9 @@
 
   // The sliders by their number in the view (0 .. 4).
   const sliders = Layout.filter((item) => item.kind === 'slider');
+  const radios = Layout.filter((item) => item.kind === 'radio');
+  // The controls named after the mass caption (the view's MassName).
+  const massNamed = Layout.filter((item) => item.massName);
 
   function SliderPending(i) {
     const has = (list) => list.some((ev) => ev.t === 'slider' && ev.i === i);
@@ -289,8 +292,8 @@
     if (el.getAttribute(name) !== value) el.setAttribute(name, value);
   }
 
-  // Label4's width and the mass slider's name follow its text: measured
-  // (a forced layout) only when the text changed, or the fonts did.
+  // Label4's width follows its text: measured (a forced layout) only when
+  // the text changed, or the fonts did.
   let label4Measured = null;
   function ShowLabel4() {
     const label4 = byId('Label4');
@@ -304,10 +307,6 @@
     const right13 = 144 + label13.offsetWidth;
     if (padded && x + width > 144) width = Math.max(width, right13 - x);
     label4.style.width = `${width}px`;
-    let name = label4.textContent.replace(/\s+/g, ' ').trim();
-    if (x + width < right13) name += ' (MJupiter)';
-    byId('ScrollBar4').setAttribute('aria-label', name);
-    byId('Edit4').setAttribute('aria-label', name);
   }
   if (document.fonts) {
     document.fonts.addEventListener('loadingdone', () => {
@@ -392,7 +391,7 @@
       const edit = byId(`Edit${k + 1}`);
       if (edit.value !== text) edit.value = text;
     });
-    if (byId('Edit8').value !== v.Edit8) byId('Edit8').value = v.Edit8;
+    if (byId('Edit8').value !== v.OffsetText) byId('Edit8').value = v.OffsetText;
     for (const item of sliders) {
       const i = item.slider;
       const slider = byId(item.id);
@@ -401,23 +400,24 @@
       }
     }
     const label4 = byId('Label4');
-    if (label4.textContent !== v.Label4Caption) label4.textContent = v.Label4Caption;
-    if (!previous || previous.Label4Colour !== v.Label4Colour) label4.style.color = Hex(v.Label4Colour);
+    if (label4.textContent !== v.MassCaption) label4.textContent = v.MassCaption;
+    if (!previous || previous.MassCaptionColour !== v.MassCaptionColour) label4.style.color = Hex(v.MassCaptionColour);
     ShowLabel4();
-    if (byId('Label9').textContent !== v.Label9Caption) byId('Label9').textContent = v.Label9Caption;
+    for (const item of massNamed) SetAttribute(byId(item.id), 'aria-label', v.MassName);
+    if (byId('Label9').textContent !== v.Title) byId('Label9').textContent = v.Title;
     SetAttribute(byId('Image1'), 'aria-description', v.DiagramDescription);
     SetAttribute(byId('PaintBox1'), 'aria-description', v.DiagramDescription);
 
-    const radio = byId(`RadioButton${v.CheckedRadio}`);
-    if (radio && !radio.checked) radio.checked = true;
+    const radio = radios.find((item) => item.entry === v.ChosenEntry);
+    if (radio && !byId(radio.id).checked) byId(radio.id).checked = true;
 
-    SetVisible('Panel1', v.Panel1Visible);
-    SetVisible('Panel3', v.Panel3Visible);
-    SetVisible('Button6', v.Button6Visible);
-    if (byId('Button6').disabled !== !v.Button6Enabled) byId('Button6').disabled = !v.Button6Enabled;
-    SetVisible('Button10', v.Button10Visible);
-    if (v.InfoCard) {
-      for (const item of Layout) if (item.card) SetVisible(item.id, item.id === v.InfoCard);
+    SetVisible('Panel1', v.DataPanelShown);
+    SetVisible('Panel3', v.InfoPanelShown);
+    SetVisible('Button6', v.DataButtonShown);
+    if (byId('Button6').disabled !== !v.DataButtonEnabled) byId('Button6').disabled = !v.DataButtonEnabled;
+    SetVisible('Button10', v.DiagramButtonShown);
+    if (v.CardEntry !== Entries.NoData) {
+      for (const item of Layout) if (item.card) SetVisible(item.id, item.entry === v.CardEntry);
     }
     if (message.table) {
       table = message.table;
@@ -438,7 +438,6 @@
   // its way to the core. The offset slider has no readout: its time on the
   // diagram's axis in days (a position is 1 s, or 10 s for the entries
   // with the longest diagrams: HD 80606, Corot-9b and HD 85512 b).
-  const OffsetSeconds = { 8: 10, 9: 10, 12: 10 };
   const Decimal = (value, digits) => value.toFixed(digits).replace('.', ',').replace(/^-(?=0,0*$)/, '');
   function SpokenValue(i, position) {
     switch (i) {
@@ -447,7 +446,7 @@
       case 3: return `${Decimal(position / 1000, 3)} Tage`;
       case 4: return `${Decimal(position / 1000, 3)} ${/Erdmassen/.test(byId('Label4').textContent) ? 'Erdmassen' : 'Jupitermassen'}`;
       default: {
-        const seconds = position * ((view && OffsetSeconds[view.CheckedRadio]) || 1);
+        const seconds = position * (view ? view.OffsetStepSeconds : 1);
         return `${Decimal(seconds / 86400, 3)} Tage`;
       }
     }
@@ -536,7 +535,7 @@
   }
   for (const item of Layout) {
     if (item.kind === 'radio') {
-      byId(item.id).addEventListener('change', () => Post({ t: 'radio', n: item.n }));
+      byId(item.id).addEventListener('change', () => Post({ t: 'choose', e: item.entry }));
     } else if (item.kind === 'button' && item.command !== Commands.CopyDiagram &&
       item.command !== Commands.CopySurface) {
       // Only a click the control allows goes to the core: a button shown

@@ -5,8 +5,9 @@
 //                  radio buttons, buttons, the diagram and curve pixels, the
 //                  panels with their pictures and the table;
 //   DiagramExport  the diagram as shown from the velocity axis on, 700 x 500,
-//                  with the caption "Rv (m/s) " at (4, 10).
-/* global Layout, Colours, GridColumnWidths, StageWidth, StageHeight */
+//                  with the caption "Rv (m/s) " at (4, 10) (the layout
+//                  table's ExportArea, from the core).
+/* global Layout, Colours, GridColumnWidths, StageWidth, StageHeight, ExportArea */
 'use strict';
 
 // CSS font shorthand of a font description of the layout table.
@@ -237,24 +238,27 @@ function PaintSurface(byId) {
 }
 
 // caption: the core's image of "Rv (m/s) " on its box (ImageData), drawn at
-// (4, 10); without it the caption is set in the bundled font.
+// the layout table's (ExportArea.captionLeft, ExportArea.captionTop);
+// without it the caption is set in the bundled font.
 function DiagramExport(byId, caption) {
   const surface = PaintSurface(byId);
+  const { left, width, height, captionLeft, captionTop } = ExportArea;
   const canvas = document.createElement('canvas');
-  canvas.width = 700;
-  canvas.height = 500;
+  canvas.width = width;
+  canvas.height = height;
   const ctx = canvas.getContext('2d');
-  // From PaintBox1's corner (the diagram's column 40) on.
-  ctx.drawImage(surface, 48, 8, 700, 500, 0, 0, 700, 500);
+  // From PaintBox1's corner (the diagram's column ExportArea.left) on.
+  const [x, y] = Layout.find((item) => item.id === 'Image1').bounds;
+  ctx.drawImage(surface, x + left, y, width, height, 0, 0, width, height);
   if (caption) {
-    ctx.putImageData(caption, 4, 10);
+    ctx.putImageData(caption, captionLeft, captionTop);
     return canvas;
   }
   const font = { family: 'SwSans', px: 11, bold: false, italic: false };
   ctx.font = CssFont(font);
   const text = 'Rv (m/s) ';
   ctx.fillStyle = Colours.Diagram;
-  ctx.fillRect(4, 10, Math.ceil(ctx.measureText(text).width), 13);
-  TextTop(ctx, font, text, 4, 10, Colours.Black);
+  ctx.fillRect(captionLeft, captionTop, Math.ceil(ctx.measureText(text).width), 13);
+  TextTop(ctx, font, text, captionLeft, captionTop, Colours.Black);
   return canvas;
 }

@@ -5,9 +5,9 @@
 // it after the events that waited during its repaint.
 //
 //   page -> worker  { recycle: [buffers] } pictures shown, for reuse (no answer)
-//                   { id, events: [{ t: 'slider', i, p } | { t: 'radio', n } | { t: 'button', c }] }
-//                     i: the slider (0 .. 4), p: its position, n: the radio button's
-//                     number, c: the command (the layout table's Commands)
+//                   { id, events: [{ t: 'slider', i, p } | { t: 'choose', e } | { t: 'button', c }] }
+//                     i: the slider (0 .. 4), p: its position, e: the entry (the
+//                     layout table's Entries), c: the command (the layout table's Commands)
 //   worker -> page  { id, view, table?, picture?, overlay? }
 //     view     the program's view state (ProgramView as JSON)
 //     table    { RowCount, Cells } when the table's texts changed
@@ -31,7 +31,7 @@ const shown = { picture: -1, overlay: -1, table: -1 };
 
 function Apply(ev) {
   if (ev.t === 'slider') core._sw_move(handle, ev.i, ev.p);
-  else if (ev.t === 'radio') core._sw_radio(handle, ev.n);
+  else if (ev.t === 'choose') core._sw_choose(handle, ev.e);
   else if (ev.t === 'button') core._sw_press(handle, ev.c);
 }
 

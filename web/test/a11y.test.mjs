@@ -256,13 +256,13 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.equal(reference.entries.length, 14);
       const number = (value) => String(Number(value.toFixed(2))).replace('.', ',');
       for (const entry of reference.entries) {
-        await Click(`RadioButton${entry.radio}`);
+        await Click(entry.radio);
         const velocity = number(250 / entry.velocityScale);
         const axes = `Zeitachse 0 bis ${entry.spanDays} Tage, Radialgeschwindigkeit −${velocity} bis ${velocity} m/s`;
         const description = await Description();
         if (entry.points) {
-          assert.match(description, new RegExp(`^Messwerte von .+: ${entry.points} Messpunkte; `), `RadioButton${entry.radio}`);
-          assert.ok(description.endsWith(axes), `RadioButton${entry.radio}: ${description}`);
+          assert.match(description, new RegExp(`^Messwerte von .+: ${entry.points} Messpunkte; `), entry.radio);
+          assert.ok(description.endsWith(axes), `${entry.radio}: ${description}`);
         } else {
           assert.equal(description, `keine Daten; ${axes}`);
         }

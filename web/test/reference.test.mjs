@@ -43,25 +43,26 @@ for (const engine of Engines) describe(engine.name, () => {
           sliders: [1, 2, 3, 4, 5].map((i) => Number(document.getElementById(`ScrollBar${i}`).value)),
           checked: Number(document.querySelector('input[name=Planet]:checked').value),
           label4: document.getElementById('Label4').textContent,
+          massNames: ['ScrollBar4', 'Edit4'].map((id) => document.getElementById(id).getAttribute('aria-label')),
           label9: document.getElementById('Label9').textContent,
           edit8: document.getElementById('Edit8').value,
           button6Disabled: document.getElementById('Button6').disabled,
         }));
         assert.deepEqual(shown.sliders, step.sliders, 'slider positions');
-        assert.equal(shown.checked, step.view.CheckedRadio, 'checked radio button');
-        assert.equal(shown.label4, step.view.Label4Caption, 'Label4');
-        assert.equal(shown.label9, step.view.Label9Caption, 'Label9');
-        assert.equal(shown.edit8, step.view.Edit8, 'Edit8');
-        assert.equal(shown.button6Disabled, !step.view.Button6Enabled, 'Button6 enabled');
-        for (const [id, key] of [['Panel1', 'Panel1Visible'], ['Panel3', 'Panel3Visible'],
-          ['Button6', 'Button6Visible'], ['Button10', 'Button10Visible']]) {
+        assert.equal(shown.checked, step.view.ChosenEntry, 'checked radio button');
+        assert.equal(shown.label4, step.view.MassCaption, 'Label4');
+        assert.deepEqual(shown.massNames, [step.view.MassName, step.view.MassName], 'the mass slider\'s name');
+        assert.equal(shown.label9, step.view.Title, 'Label9');
+        assert.equal(shown.edit8, step.view.OffsetText, 'Edit8');
+        assert.equal(shown.button6Disabled, !step.view.DataButtonEnabled, 'Button6 enabled');
+        for (const [id, key] of [['Panel1', 'DataPanelShown'], ['Panel3', 'InfoPanelShown'],
+          ['Button6', 'DataButtonShown'], ['Button10', 'DiagramButtonShown']]) {
           assert.equal(await Visible(page, id), step.view[key], `${id} visible`);
         }
-        if (step.view.InfoCard) {
-          const cards = await page.evaluate(() => [...document.querySelectorAll('#Panel1 img')]
-            .filter((card) => !card.hidden).map((card) => card.id));
-          assert.deepEqual(cards, [step.view.InfoCard], 'the one info card on the data panel');
-        }
+        const cards = await page.evaluate((entry) => entry === Entries.NoData ? null : [
+          [...document.querySelectorAll('#Panel1 img')].filter((card) => !card.hidden).map((card) => card.id),
+          Layout.filter((item) => item.card && item.entry === entry).map((item) => item.id)], step.view.CardEntry);
+        if (cards) assert.deepEqual(cards[0], cards[1], 'the entry\'s info card, alone on the data panel');
         assert.equal(await CanvasHash(page, 'Image1'), step.picture, 'Image1 pixels');
         assert.equal(await CanvasHash(page, 'PaintBox1'), step.paintbox, 'PaintBox1 pixels');
         if (step.table) {

@@ -45,7 +45,7 @@ inline std::vector<SweepSetting> SweepSettings()
     };
     std::vector<SweepSetting> settings;
     for (int entry = 0; entry < EntryCount; ++entry) {
-        const PlanetProfile& p = Entry(entry);
+        const PlanetProfile& p = EntryProfile(entry);
         settings.push_back({entry, {0, 0, 4000, 1000, 0}});
         settings.push_back({entry,
                             {p.Suggestion[2], p.Suggestion[3], p.Suggestion[0], p.Suggestion[1],
@@ -101,7 +101,7 @@ inline std::string Hex64(uint64_t v)
 inline std::string SweepLine(OrbitModel& model, MeasurementSet& set, const SweepSetting& s,
                              bool bits)
 {
-    const PlanetProfile& p = Entry(s.Entry);
+    const PlanetProfile& p = EntryProfile(s.Entry);
     set.Count = p.PointCount;
     LoadMeasurementSet(p, set);
     model.SelectEntry(p);

@@ -46,7 +46,7 @@ const Case Cases[] = {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void RunEngineStep(int rounds, int steps)
 {
-    const sw::PlanetProfile& p = sw::Entry(0);
+    const sw::PlanetProfile& p = sw::EntryProfile(0);
     auto model = std::make_unique<sw::OrbitModel>();
     auto set = std::make_unique<sw::MeasurementSet>();
     set->Count = p.PointCount;
