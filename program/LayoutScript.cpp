@@ -186,6 +186,9 @@ void Control(std::string& out, const ControlDefinition& control, Arrangement arr
     if (control.Has(ControlFlags::Flat)) {
         out += ", flat: true";
     }
+    if (control.Has(ControlFlags::InfoPage)) {
+        out += ", infoPage: true";
+    }
     out += " },\n";
 }
 

@@ -179,6 +179,9 @@ inline constexpr uint32_t Hidden = 1u << 0;   // hidden at start
 inline constexpr uint32_t Wrap = 1u << 1;     // a button whose caption wraps onto two lines
 inline constexpr uint32_t InfoCard = 1u << 2; // one of the data panel's info cards
 inline constexpr uint32_t Flat = 1u << 3;     // a panel without bevel, in the button face colour
+// The explanatory page: a screen reader gets the page's text
+// (assets/InfoPage.h) as the picture's description.
+inline constexpr uint32_t InfoPage = 1u << 4;
 } // namespace ControlFlags
 
 // A colour that is not set: the control takes its parent's (a label's
