@@ -247,4 +247,23 @@ std::string InfoPageHtml()
     return InfoPageHtml(ReadInfoPage(ExplanationSource()));
 }
 
+uint64_t SourceDigest(std::string_view source)
+{
+    uint64_t hash = 14695981039346656037u;
+    for (char c : source) {
+        if (c == '\r')
+            continue;
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+    return hash;
+}
+
+std::string SourceStamp(uint64_t digest)
+{
+    std::string hex(16, '0');
+    for (int k = 15; k >= 0; --k, digest >>= 4)
+        hex[static_cast<std::size_t>(k)] = "0123456789abcdef"[digest & 15];
+    return "explanation.txt fnv1a64 " + hex + "\n";
+}
+
 } // namespace sw::AssetData

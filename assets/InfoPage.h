@@ -15,6 +15,7 @@
 // hyphenation point, ~ a blank that never breaks. Formulas: Formula.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,5 +63,16 @@ std::string InfoPageHtml(const InfoPage& page);
 // Both for the built-in page.
 std::string InfoPageText();
 std::string InfoPageHtml();
+
+// The fingerprint of a page source that a picture was drawn from: FNV-1a
+// (64 bits) of its bytes, carriage returns left out, so that a checkout with
+// Windows line ends has the same one. tools/make_assets writes it for the
+// picture it draws into assets/pictures/Image7.source; a test compares it
+// with the built-in source, so the picture cannot fall behind its text.
+uint64_t SourceDigest(std::string_view source);
+
+// The line of assets/pictures/Image7.source for a digest:
+// "explanation.txt fnv1a64 <16 lower-case hex digits>\n".
+std::string SourceStamp(uint64_t digest);
 
 } // namespace sw::AssetData

@@ -282,6 +282,32 @@ TEST(BuiltInPage, IsTheSourceFile)
     EXPECT_EQ(sw::AssetData::ExplanationSource(), bytes.str());
 }
 
+TEST(SourceDigest, IsFnv1a64WithoutCarriageReturns)
+{
+    EXPECT_EQ(sw::AssetData::SourceDigest(""), 0xcbf29ce484222325u);
+    EXPECT_EQ(sw::AssetData::SourceDigest("a"), 0xaf63dc4c8601ec8cu);
+    EXPECT_EQ(sw::AssetData::SourceDigest("a\r\nb\r\n"), sw::AssetData::SourceDigest("a\nb\n"));
+    EXPECT_NE(sw::AssetData::SourceDigest("ab"), sw::AssetData::SourceDigest("ba"));
+    EXPECT_EQ(sw::AssetData::SourceStamp(0x0123456789abcdefu),
+              "explanation.txt fnv1a64 0123456789abcdef\n");
+}
+
+// Image7 is drawn by tools/make_assets, which writes the fingerprint of the
+// source it drew beside the picture; the text versions are written from
+// the source when the program is built. A source edited without drawing
+// the picture again would give screen readers another page than the eye.
+TEST(BuiltInPage, PictureWasDrawnFromThisSource)
+{
+    std::ifstream file(SW_PICTURE_STAMP_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << SW_PICTURE_STAMP_FILE;
+    std::stringstream stamp;
+    stamp << file.rdbuf();
+    EXPECT_EQ(stamp.str(), sw::AssetData::SourceStamp(
+                               sw::AssetData::SourceDigest(sw::AssetData::ExplanationSource())))
+        << "assets/src/explanation.txt has changed since Image7 was drawn: draw the pictures "
+           "again (cmake --build <tools build> --target regenerate_assets)";
+}
+
 class BuiltInPageText : public testing::TestWithParam<const char*>
 {
 protected:
