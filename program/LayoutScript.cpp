@@ -190,6 +190,9 @@ void Control(std::string& out, const ControlDefinition& control, Arrangement arr
     if (control.Has(ControlFlags::MassName)) {
         out += ", massName: true";
     }
+    if (control.Has(ControlFlags::InfoPage)) {
+        out += ", infoPage: true";
+    }
     out += " },\n";
 }
 

@@ -307,6 +307,7 @@ constexpr ControlDefinition Controls[] = {
      .Kind = K::Picture,
      .Parent = "Panel3",
      .Place = At(8, 8, 1000, 650),
+     .Flags = F::InfoPage,
      .AccessibleName = "Erklärung: Kurvenanpassung mit der Radialgeschwindigkeitsmethode"},
     Label("Label15", "Panel3", 776, 668, 13, "Sternwippe – Lernprogramm Exoplaneten", Unit),
     Button("Button12", "Panel3", {448, 664, 153, 25}, "zum Programm", Sans(13, true), 37,

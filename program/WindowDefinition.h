@@ -181,6 +181,9 @@ inline constexpr uint32_t InfoCard = 1u << 2; // one of the data panel's info ca
 inline constexpr uint32_t Flat = 1u << 3;     // a panel without bevel, in the button face colour
 // Named after the mass caption: its accessible name is the view's MassName.
 inline constexpr uint32_t MassName = 1u << 4;
+// The explanatory page: a screen reader gets the page's text
+// (assets/InfoPage.h) as the picture's description.
+inline constexpr uint32_t InfoPage = 1u << 5;
 } // namespace ControlFlags
 
 // A colour that is not set: the control takes its parent's (a label's

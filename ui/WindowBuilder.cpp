@@ -12,6 +12,7 @@
 #include "SystemColors.h"
 #include "WrapButton.h"
 #include "assets/AssetLibrary.h"
+#include "assets/InfoPage.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -102,6 +103,10 @@ WindowBuilder::WindowBuilder(const WindowDefinition& definition, QWidget* client
             widget->setAccessibleName(NameOf(control.AccessibleName));
         if (!control.AccessibleDescription.empty())
             widget->setAccessibleDescription(NameOf(control.AccessibleDescription));
+        // The explanatory page is a picture of text; its text, with the
+        // formulas written out, is what a screen reader reads.
+        if (control.Has(ControlFlags::InfoPage))
+            widget->setAccessibleDescription(QString::fromStdString(AssetData::InfoPageText()));
         // The info cards are each shown or hidden; the others are hidden only
         // when they start hidden.
         if (control.Has(ControlFlags::InfoCard))

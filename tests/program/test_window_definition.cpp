@@ -394,5 +394,25 @@ TEST(LayoutScript, GivesThePageTheMeaningsOfItsControls)
     EXPECT_EQ(LayoutLine(script, "ScrollBar3").find("massName"), std::string::npos);
 }
 
+// The explanatory page is the one control that a screen reader reads as the
+// page's text, in both front ends.
+TEST(InfoPageFlag, MarksOnlyTheExplanatoryPage)
+{
+    std::vector<std::string> marked;
+    for (const ControlDefinition& control : Form1().Controls) {
+        if (control.Has(ControlFlags::InfoPage))
+            marked.emplace_back(control.Name);
+    }
+    EXPECT_EQ(marked, std::vector<std::string>{"Image7"});
+    const std::string script = LayoutScript(Form1());
+    const std::size_t at = script.find("{ id: 'Image7',");
+    ASSERT_NE(at, std::string::npos);
+    const std::string entry = script.substr(at, script.find('\n', at) - at);
+    EXPECT_NE(entry.find(", infoPage: true"), std::string::npos) << entry;
+    const std::size_t first = script.find("infoPage");
+    EXPECT_GT(first, at) << "only Image7";
+    EXPECT_EQ(script.find("infoPage", first + 1), std::string::npos) << "only Image7";
+}
+
 } // namespace
 } // namespace sw::test

@@ -18,8 +18,11 @@
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_layout_script()           the page's layout table as a script (for the
 //                                build)
+//   sw_info_page_html()          the explanatory page's text as HTML with
+//                                MathML formulas (for the build)
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
 #include "assets/AssetData.h"
+#include "assets/InfoPage.h"
 #include "program/LayoutScript.h"
 #include "program/Program.h"
 #include "program/WindowDefinition.h"
@@ -234,6 +237,12 @@ const char* sw_layout_script()
 {
     static const std::string script = sw::LayoutScript(sw::Form1());
     return script.c_str();
+}
+
+const char* sw_info_page_html()
+{
+    static const std::string html = sw::AssetData::InfoPageHtml();
+    return html.c_str();
 }
 
 // Width * 65536 + height of the caption image.

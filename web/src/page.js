@@ -322,7 +322,9 @@
     const row = (cells, header) => {
       const tr = document.createElement('tr');
       cells.forEach((text, column) => {
-        const cell = document.createElement(header || column === 0 ? 'th' : 'td');
+        // The corner, empty, is no heading; drawn as one (style.css).
+        const corner = header && column === 0 && !text;
+        const cell = document.createElement((header || column === 0) && !corner ? 'th' : 'td');
         cell.textContent = text;
         tr.append(cell);
       });

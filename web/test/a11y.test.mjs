@@ -2,7 +2,7 @@
 // region that speaks once a recompute has settled, not at every step of a
 // drag), the star cards' facts and the diagram's description as text, names
 // that contain the visible captions, and axe-core's checks in the main
-// states. In each engine of the table (web/tools/browser.mjs).
+// states (the explanatory page's text: infotext.test.mjs). In each engine of the table (web/tools/browser.mjs).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -92,7 +92,11 @@ for (const engine of Engines) describe(engine.name, () => {
 
   describe('axe-core', () => {
     const states = [
-      ['start: the info page', async () => {}],
+      // The explanatory page with its text version and the MathML formulas.
+      ['start: the info page and its text', async () => {
+        assert.equal(await page.evaluate(() => document.querySelectorAll('#InfoText math[display="block"]').length), 4);
+        assert.ok(await Visible(page, 'InfoText'));
+      }],
       ['the program with an entry', async () => {
         await Click('Button12');
         await Click('RadioButton1');
@@ -113,6 +117,8 @@ for (const engine of Engines) describe(engine.name, () => {
         await reach();
         const found = await Axe();
         assert.deepEqual(found.serious, []);
+        // The table's empty corner is no header, so no empty one is left.
+        assert.deepEqual(found.minor.filter((line) => line.startsWith('empty-table-header')), []);
       });
     }
     test('back from the message box', async () => {

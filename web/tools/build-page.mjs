@@ -56,10 +56,12 @@ function Guarded(name, text) {
 }
 
 const core = Guarded('core', read(corePath));
-// The layout table, written by the core from the window definition.
-const layout = await (async () => {
+// The layout table, written by the core from the window definition, and the
+// explanatory page's text version (HTML with MathML), written by the core
+// from the page's source.
+const [layout, infoPage] = await (async () => {
   const module = await createRequire(import.meta.url)(corePath)();
-  return module.UTF8ToString(module._sw_layout_script());
+  return [module.UTF8ToString(module._sw_layout_script()), module.UTF8ToString(module._sw_info_page_html())];
 })();
 const worker = Guarded('worker', read(path.join(src, 'worker.js')));
 const script = (site) => Guarded('page', [
@@ -69,6 +71,8 @@ const script = (site) => Guarded('page', [
   read(path.join(src, 'surface.js')),
   read(path.join(src, 'speech.js')),
   read(path.join(src, 'page.js')),
+  `const SW_INFO_PAGE = ${JSON.stringify(infoPage)};`,
+  read(path.join(src, 'infotext.js')),
 ].join('\n'));
 
 const siteHead = [
