@@ -1,8 +1,9 @@
 // The browser page's layout table, written from the window definition: a
 // script that declares Colours, StageWidth, StageHeight, GridColumnWidths,
 // SliderRanges, Commands, Layout (every control with its designer name,
-// kind, parent, bounds, caption, font, colours, accessible name, event) and
-// TabOrder, as the page's scripts read them. The build runs it through the
+// kind, parent, bounds, caption, font, colours, accessible name, event),
+// Arrangements (each arrangement's stage size and every control's bounds in
+// it, by name) and TabOrder, as the page's scripts read them. The build runs it through the
 // compiled core (web/tools/build-page.mjs), so the page has no copy of the
 // layout of its own.
 #pragma once
