@@ -39,7 +39,21 @@ function SliderParts() {
 // so. onChange(name) is called after each change of the arrangement.
 function Arranger(stage, hosts, onChange) {
   const root = document.documentElement;
-  const baseRatio = window.devicePixelRatio || 1;
+  // Browser zoom is the device pixel ratio against this one. A change of
+  // the ratio that keeps the window's width in device pixels is zoom; one
+  // that changes it with the ratio (the window moved to another screen) is
+  // not, and becomes the new base.
+  let baseRatio = window.devicePixelRatio || 1;
+  let lastRatio = baseRatio;
+  let lastDeviceWidth = window.innerWidth * baseRatio;
+  function Zoom() {
+    const ratio = window.devicePixelRatio || 1;
+    const deviceWidth = window.innerWidth * ratio;
+    if (ratio !== lastRatio && Math.abs(deviceWidth / lastDeviceWidth - 1) > 0.02) baseRatio *= ratio / lastRatio;
+    lastRatio = ratio;
+    lastDeviceWidth = deviceWidth;
+    return ratio / baseRatio;
+  }
   // The page's scrollable extent while it scrolls (the transformed stage
   // adds none of its own).
   const extent = document.createElement('div');
@@ -79,7 +93,7 @@ function Arranger(stage, hosts, onChange) {
       if (onChange) onChange(name);
     }
     const { width, height } = Arrangements[name];
-    const zoom = (window.devicePixelRatio || 1) / baseRatio;
+    const zoom = Zoom();
     let scale;
     let scrolls;
     if (name === 'Compact') {

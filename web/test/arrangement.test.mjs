@@ -261,35 +261,61 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.doesNotMatch(content, /user-scalable\s*=\s*(no|0)|maximum-scale/);
     });
 
-    for (const [name, width, height] of [['desktop window', 1280, 800], ['compact column', 390, 844]]) {
+    // Browser zoom as the page sees it: the device pixel ratio grows by the
+    // zoom, the viewport in CSS pixels shrinks by it (the getters replaced).
+    const Zoomed = (zoom) => page.evaluate((by) => {
+      const root = document.documentElement;
+      const saved = window.sternwippeSaved = [[window, 'devicePixelRatio'], [window, 'innerWidth'],
+        [window, 'innerHeight'], [root, 'clientWidth']].map(([on, key]) => [on, key, Object.getOwnPropertyDescriptor(on, key)]);
+      const values = saved.map(([on, key]) => on[key]);
+      const scaled = [values[0] * by, values[1] / by, values[2] / by, values[3] / by];
+      saved.forEach(([on, key], k) => Object.defineProperty(on, key, { configurable: true, get: () => scaled[k] }));
+      dispatchEvent(new Event('resize'));
+    }, zoom);
+    const Unzoomed = () => page.evaluate(() => {
+      for (const [on, key, descriptor] of window.sternwippeSaved) {
+        delete on[key];
+        if (descriptor) Object.defineProperty(on, key, descriptor);
+      }
+      dispatchEvent(new Event('resize'));
+    });
+    // The stage's width in device pixels, and whether the page scrolls.
+    const Shown = () => page.evaluate(() => ({ arrangement: window.sternwippe.arrangement(),
+      width: document.getElementById('Form1').getBoundingClientRect().width * window.devicePixelRatio,
+      scrolls: document.documentElement.classList.contains('scrolls') }));
+
+    // (The desktop window at a size where the width limits it: WebKit's
+    // innerHeight keeps its own getter.)
+    for (const [name, width, height, zoom, arrangement] of [['desktop window', 1200, 900, 1.1, 'Desktop'],
+      ['compact column', 390, 844, 1.25, 'Compact']]) {
       test(`browser zoom enlarges the ${name}, and the page then scrolls`, async () => {
         await Resize(width, height);
-        const Width = () => page.evaluate(() => document.getElementById('Form1').getBoundingClientRect().width);
-        const before = await Width();
-        // Browser zoom: the device pixel ratio doubles, the CSS viewport halves.
-        await page.evaluate(() => {
-          const ratio = window.devicePixelRatio;
-          window.sternwippeRatio = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
-          Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: () => 2 * ratio });
-          dispatchEvent(new Event('resize'));
-        });
-        const zoomed = await Width();
-        const scrolls = await page.evaluate(() => {
-          scrollTo(0, 200);
-          const y = scrollY;
-          scrollTo(0, 0);
-          return y;
-        });
-        await page.evaluate(() => {
-          delete window.devicePixelRatio;
-          if (window.sternwippeRatio) Object.defineProperty(window, 'devicePixelRatio', window.sternwippeRatio);
-          dispatchEvent(new Event('resize'));
-        });
-        assert.ok(Math.abs(zoomed / before - 2) < 0.01, `${before} -> ${zoomed}`);
-        assert.equal(scrolls, 200);
-        assert.ok(Math.abs((await Width()) - before) < 0.01, 'back at the zoom of the start');
+        const before = await Shown();
+        await Zoomed(zoom);
+        const zoomed = await Shown();
+        await Unzoomed();
+        const after = await Shown();
+        assert.equal(zoomed.arrangement, arrangement);
+        assert.ok(Math.abs(zoomed.width / before.width - zoom) < 0.01, `${before.width} -> ${zoomed.width} device pixels`);
+        assert.ok(zoomed.scrolls);
+        assert.deepEqual(after, before, 'back at the zoom of the start');
       });
     }
+
+    test('a window moved to a screen of twice the pixel density keeps its size on the screen', async () => {
+      await Resize(1280, 800);
+      const before = await Shown();
+      await page.evaluate(() => {
+        const ratio = window.devicePixelRatio;
+        window.sternwippeSaved = [[window, 'devicePixelRatio', Object.getOwnPropertyDescriptor(window, 'devicePixelRatio')]];
+        Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: () => 2 * ratio });
+        dispatchEvent(new Event('resize'));
+      });
+      const moved = await Shown();
+      await Unzoomed();
+      assert.ok(Math.abs(moved.width / before.width - 2) < 0.01, 'the same CSS size: twice the device pixels');
+      assert.ok(!moved.scrolls);
+    });
 
     test('at 1024 x 768 the pictures and the diagram drawn smaller than their pixels are smoothed, not thinned', async () => {
       await Resize(1024, 768);
