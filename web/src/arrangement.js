@@ -36,8 +36,9 @@ function SliderParts() {
 
 // Places every control of the built page (hosts: the placed element by
 // control name) in the arrangement the window's size asks for, and keeps it
-// so. onChange(name) is called after each change of the arrangement.
-function Arranger(stage, hosts, onChange) {
+// so. The sizes are the layout viewport's (root.clientWidth, clientHeight),
+// which pinch zoom leaves alone.
+function Arranger(stage, hosts) {
   const root = document.documentElement;
   // Browser zoom is the device pixel ratio against this one. A change of
   // the ratio that keeps the window's width in device pixels is zoom; one
@@ -90,7 +91,6 @@ function Arranger(stage, hosts, onChange) {
     if (name !== current) {
       current = name;
       Place(name);
-      if (onChange) onChange(name);
     }
     const { width, height } = Arrangements[name];
     const zoom = Zoom();
@@ -103,14 +103,14 @@ function Arranger(stage, hosts, onChange) {
       scale = Math.min(root.clientWidth / width, CompactMaxScale) * zoom;
       scrolls = true;
     } else {
-      const fit = Math.min(window.innerWidth / width, window.innerHeight / height);
+      const fit = Math.min(root.clientWidth / width, root.clientHeight / height);
       scale = fit * zoom;
       scrolls = zoom > 1.001;
       root.classList.toggle('scrolls', scrolls);
     }
-    const viewWidth = scrolls ? root.clientWidth : window.innerWidth;
+    const viewWidth = root.clientWidth;
     const left = Math.max(0, (viewWidth - width * scale) / 2);
-    const top = scrolls ? 0 : Math.max(0, (window.innerHeight - height * scale) / 2);
+    const top = scrolls ? 0 : Math.max(0, (root.clientHeight - height * scale) / 2);
     stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     extent.hidden = !scrolls;
     extent.style.width = `${Math.floor(left + width * scale)}px`;
@@ -125,12 +125,16 @@ function Arranger(stage, hosts, onChange) {
     return { name, scale };
   }
 
-  // A panel opened in the column is seen from its top: the page scrolls up.
+  // A panel opened in the column is seen from its top: the page scrolls up
+  // when one opens (not while one stays open).
   const panels = ['Panel1', 'Panel3'].map((id) => hosts[id]);
+  let shown = panels.map((panel) => !panel.hidden);
   new MutationObserver(() => {
-    if (current === 'Compact' && panels.some((panel) => !panel.hidden) && window.scrollY > 0) {
+    const now = panels.map((panel) => !panel.hidden);
+    if (current === 'Compact' && now.some((open, k) => open && !shown[k]) && window.scrollY > 0) {
       window.scrollTo(0, 0);
     }
+    shown = now;
   }).observe(stage, { attributes: true, attributeFilter: ['hidden'], subtree: true });
 
   window.addEventListener('resize', Apply);

@@ -201,6 +201,15 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.ok(shown.panel.left >= 0 && shown.panel.right <= shown.width + 0.5);
       assert.ok(shown.close.bottom <= 844 && shown.close.right <= shown.width + 0.5, '"X" in sight');
       assert.ok(shown.grid.right <= shown.width + 0.5 && shown.rows > 1, 'the table inside the column');
+      // The planets below stay usable while it is open, and the page stays
+      // where it is when one is chosen.
+      await page.evaluate(() => document.getElementById('RadioButton2Box').scrollIntoView());
+      const y = await page.evaluate(() => scrollY);
+      assert.ok(y > 0);
+      await Click('RadioButton2');
+      assert.equal(await page.evaluate(() => scrollY), y);
+      assert.ok(await Visible(page, 'Panel1'), 'the data panel, now of the planet chosen');
+      await page.evaluate(() => scrollTo(0, 0));
       await Click('Button8');
       assert.ok(!(await Visible(page, 'Panel1')));
     });
@@ -266,9 +275,10 @@ for (const engine of Engines) describe(engine.name, () => {
     const Zoomed = (zoom) => page.evaluate((by) => {
       const root = document.documentElement;
       const saved = window.sternwippeSaved = [[window, 'devicePixelRatio'], [window, 'innerWidth'],
-        [window, 'innerHeight'], [root, 'clientWidth']].map(([on, key]) => [on, key, Object.getOwnPropertyDescriptor(on, key)]);
+        [window, 'innerHeight'], [root, 'clientWidth'], [root, 'clientHeight']]
+        .map(([on, key]) => [on, key, Object.getOwnPropertyDescriptor(on, key)]);
       const values = saved.map(([on, key]) => on[key]);
-      const scaled = [values[0] * by, values[1] / by, values[2] / by, values[3] / by];
+      const scaled = values.map((value, k) => (k === 0 ? value * by : value / by));
       saved.forEach(([on, key], k) => Object.defineProperty(on, key, { configurable: true, get: () => scaled[k] }));
       dispatchEvent(new Event('resize'));
     }, zoom);
@@ -284,8 +294,7 @@ for (const engine of Engines) describe(engine.name, () => {
       width: document.getElementById('Form1').getBoundingClientRect().width * window.devicePixelRatio,
       scrolls: document.documentElement.classList.contains('scrolls') }));
 
-    // (The desktop window at a size where the width limits it: WebKit's
-    // innerHeight keeps its own getter.)
+    // (The desktop window at a size where its width limits it.)
     for (const [name, width, height, zoom, arrangement] of [['desktop window', 1200, 900, 1.1, 'Desktop'],
       ['compact column', 390, 844, 1.25, 'Compact']]) {
       test(`browser zoom enlarges the ${name}, and the page then scrolls`, async () => {
