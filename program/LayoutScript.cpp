@@ -1,6 +1,7 @@
 #include "program/LayoutScript.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -305,6 +306,27 @@ std::string LayoutScript(const WindowDefinition& window, Arrangement arrangement
         Control(out, control, arrangement);
     }
     out += "];\n\n";
+
+    // Every arrangement by name: the stage's size and each control's bounds.
+    const std::pair<const char*, Arrangement> arrangements[] = {
+        {"Desktop", Arrangement::Desktop},
+        {"Compact", Arrangement::Compact},
+    };
+    static_assert(std::size(arrangements) == ArrangementCount);
+    out += "const Arrangements = {\n";
+    for (const auto& [name, each] : arrangements) {
+        const Bounds& area = window.Stage[static_cast<std::size_t>(each)];
+        out += std::string("  ") + name + ": { width: " + std::to_string(area.Width) +
+               ", height: " + std::to_string(area.Height) + ", bounds: {\n";
+        for (const ControlDefinition& control : window.Controls) {
+            const Bounds& b = control.BoundsIn(each);
+            out += "    " + std::string(control.Name) + ": [" + std::to_string(b.Left) + ", " +
+                   std::to_string(b.Top) + ", " + std::to_string(b.Width) + ", " +
+                   std::to_string(b.Height) + "],\n";
+        }
+        out += "  } },\n";
+    }
+    out += "};\n\n";
 
     // The keyboard order; the edit that is never shown is left out.
     std::vector<const ControlDefinition*> stops;

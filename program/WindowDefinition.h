@@ -14,8 +14,8 @@
 // Bounds are in layout pixels (designed at 96 dpi), relative to the parent's
 // client area: left, top, width, height. A label's width is 0: it follows
 // its caption in its font. Each control has one set of bounds per
-// arrangement; the desktop arrangement is the only one so far, and a compact
-// arrangement of the same controls (phones, portrait tablets) adds a column.
+// arrangement: the desktop's window, and a compact column of the same
+// controls for narrow or portrait screens (phones, portrait tablets).
 #pragma once
 
 #include "program/WindowEvents.h"
@@ -98,12 +98,24 @@ enum class ControlKind : int32_t
 };
 
 // The arrangements of the window's controls.
+//   Desktop  the desktop window (1040 x 740 layout pixels)
+//   Compact  one column 390 layout pixels wide, read from top to bottom: the
+//            diagram (half its pixel size), the five sliders with their
+//            captions and readouts, the results, the planet choice, the
+//            control and export buttons; every slider, radio button and
+//            button at least 48 pixels high (touch targets of 44 CSS pixels
+//            and more once the page scales it to the screen's width). The
+//            data and info panels lie over it at its full width.
 enum class Arrangement : int32_t
 {
     Desktop,
+    Compact,
 };
 
-inline constexpr int32_t ArrangementCount = 1;
+inline constexpr int32_t ArrangementCount = 2;
+
+// The compact arrangement's width in layout pixels (a phone's CSS width).
+inline constexpr int32_t CompactWidth = 390;
 
 struct Bounds
 {
@@ -234,9 +246,10 @@ inline constexpr DiagramExportArea DiagramExport{40, 700, 500, 4, 10};
 
 // Form1's extent of the layout in the client area (desktop arrangement):
 // the info panel reaches x = 1025, the lowest groups y = 705; its bounds
-// when restored from maximised.
+// when restored from maximised. The compact column's extent.
 inline constexpr Bounds Form1Client{0, 0, 1025, 705};
 inline constexpr Bounds Form1Restored{174, 428, 1098, 1206};
+inline constexpr Bounds CompactClient{0, 0, CompactWidth, 1702};
 
 // The whole window.
 struct WindowDefinition
@@ -247,9 +260,10 @@ struct WindowDefinition
     WindowColour Background;
     WindowColour Text;
     // Extent of the layout in the client area, per arrangement: the info
-    // panel reaches x = 1025, the lowest groups y = 705.
+    // panel reaches x = 1025, the lowest groups y = 705 (desktop).
     std::array<Bounds, ArrangementCount> Client;
-    // The area both exports and the page show (1040 x 740).
+    // The area the page shows (1040 x 740 on the desktop, which both exports
+    // show in every arrangement; 390 x 1702 in the compact one).
     std::array<Bounds, ArrangementCount> Stage;
     // Window bounds when restored from maximised (desktop).
     Bounds Restored;

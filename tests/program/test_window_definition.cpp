@@ -345,6 +345,148 @@ TEST(WindowDefinition, AbsoluteBoundsAddTheParentsOffsets)
     EXPECT_EQ(Form1().AbsoluteBounds("NoSuchControl"), Bounds{});
 }
 
+// --- the compact arrangement ----------------------------------------------
+
+Bounds Compact(std::string_view name)
+{
+    return Form1().AbsoluteBounds(name, Arrangement::Compact);
+}
+
+bool Overlap(const Bounds& a, const Bounds& b)
+{
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+
+// Siblings that may share pixels: the curve over the diagram, the two
+// buttons of which one is shown at a time, the info cards (one is seen), and
+// the panels that lie over the others.
+bool MayOverlap(const ControlDefinition& a, const ControlDefinition& b)
+{
+    const auto pair = [&](std::string_view x, std::string_view y) {
+        return (a.Name == x && b.Name == y) || (a.Name == y && b.Name == x);
+    };
+    const auto overlay = [](const ControlDefinition& c) {
+        return c.Name == "Panel1" || c.Name == "Panel3";
+    };
+    return pair("Image1", "PaintBox1") || pair("Button6", "Button10") ||
+           (a.Has(ControlFlags::InfoCard) && b.Has(ControlFlags::InfoCard)) || overlay(a) ||
+           overlay(b);
+}
+
+TEST(CompactArrangement, NoTwoSiblingsOverlapUnlessMeantTo)
+{
+    const auto& controls = Form1().Controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const ControlDefinition& a = controls[i];
+            const ControlDefinition& b = controls[j];
+            // A label's width follows its text: its place is checked on the page.
+            if (a.Parent != b.Parent || a.Kind == K::Label || b.Kind == K::Label ||
+                MayOverlap(a, b)) {
+                continue;
+            }
+            EXPECT_FALSE(
+                Overlap(a.BoundsIn(Arrangement::Compact), b.BoundsIn(Arrangement::Compact)))
+                << a.Name << " and " << b.Name;
+        }
+    }
+}
+
+TEST(CompactArrangement, EveryControlLiesInsideItsParentAndTheColumn)
+{
+    const Bounds& client = Form1().Client[static_cast<std::size_t>(Arrangement::Compact)];
+    EXPECT_EQ(client.Width, CompactWidth);
+    EXPECT_EQ(Form1().Stage[static_cast<std::size_t>(Arrangement::Compact)], client);
+    for (const ControlDefinition& control : Form1().Controls) {
+        const Bounds b = Compact(control.Name);
+        EXPECT_GE(b.Left, 0) << control.Name;
+        EXPECT_GE(b.Top, 0) << control.Name;
+        EXPECT_LE(b.Left + b.Width, client.Width) << control.Name;
+        EXPECT_LE(b.Top + b.Height, client.Height) << control.Name;
+        if (!control.Parent.empty()) {
+            const Bounds& own = control.BoundsIn(Arrangement::Compact);
+            const Bounds& parent = Form1().Find(control.Parent)->BoundsIn(Arrangement::Compact);
+            EXPECT_LE(own.Left + own.Width, parent.Width) << control.Name;
+            EXPECT_LE(own.Top + own.Height, parent.Height) << control.Name;
+        }
+    }
+}
+
+TEST(CompactArrangement, TouchTargetsAreAtLeast48Pixels)
+{
+    for (const ControlDefinition& control : Form1().Controls) {
+        if (control.Kind == K::Slider || control.Kind == K::Radio || control.Kind == K::Button) {
+            const Bounds& b = control.BoundsIn(Arrangement::Compact);
+            EXPECT_GE(b.Height, 48) << control.Name;
+            EXPECT_GE(b.Width, 48) << control.Name;
+        }
+    }
+}
+
+TEST(CompactArrangement, TheDiagramComesFirstThenTheGroupsInReadingOrder)
+{
+    // Top to bottom: the diagram, the sliders, the results, the planets, the
+    // control buttons and the exports; every group at the column's width.
+    const char* order[] = {"Image1",    "GroupBox1", "GroupBox2",
+                           "GroupBox3", "GroupBox4", "GroupBox5"};
+    for (std::size_t k = 1; k < std::size(order); ++k) {
+        const Bounds above = Compact(order[k - 1]);
+        EXPECT_LE(above.Top + above.Height, Compact(order[k]).Top) << order[k];
+        EXPECT_GE(Compact(order[k]).Width, CompactWidth - 8) << order[k];
+    }
+}
+
+TEST(CompactArrangement, TheCurveLiesOnTheDiagramAtTheDiagramsScale)
+{
+    // The diagram keeps its proportions, and PaintBox1 covers the same
+    // picture columns as on the desktop: the curve meets the measurements.
+    const Bounds desktopImage = Form1().AbsoluteBounds("Image1");
+    const Bounds desktopCurve = Form1().AbsoluteBounds("PaintBox1");
+    const Bounds image = Compact("Image1");
+    const Bounds curve = Compact("PaintBox1");
+    EXPECT_EQ(int64_t{image.Width} * desktopImage.Height,
+              int64_t{image.Height} * desktopImage.Width);
+    EXPECT_EQ(int64_t{curve.Left - image.Left} * desktopImage.Width,
+              int64_t{desktopCurve.Left - desktopImage.Left} * image.Width);
+    EXPECT_EQ(int64_t{curve.Width} * desktopImage.Width, int64_t{desktopCurve.Width} * image.Width);
+    EXPECT_EQ(curve.Top, image.Top);
+    EXPECT_EQ(curve.Height, image.Height);
+}
+
+TEST(CompactArrangement, ASlidersCaptionKeepsItsDistanceToItsUnit)
+{
+    // The page measures whether the mass caption covers its unit from the
+    // desktop's distances; the column keeps them.
+    for (const auto& [caption, unit] :
+         {std::pair{"Label3", "Label12"}, {"Label4", "Label13"}, {"Label2", "Label11"}}) {
+        const ControlDefinition* c = Form1().Find(caption);
+        const ControlDefinition* u = Form1().Find(unit);
+        ASSERT_TRUE(c && u);
+        EXPECT_EQ(u->BoundsIn(Arrangement::Compact).Left - c->BoundsIn(Arrangement::Compact).Left,
+                  u->BoundsIn().Left - c->BoundsIn().Left)
+            << unit;
+    }
+}
+
+TEST(LayoutScript, DeclaresEveryArrangementWithEveryControl)
+{
+    const std::string script = LayoutScript(Form1());
+    const std::size_t desktop = script.find("  Desktop: { width: 1040, height: 740, bounds: {");
+    const std::size_t compact = script.find("  Compact: { width: 390, height: 1702, bounds: {");
+    ASSERT_NE(desktop, std::string::npos);
+    ASSERT_NE(compact, std::string::npos);
+    EXPECT_NE(script.find("    Image1: [10, 32, 370, 250],", compact), std::string::npos);
+    EXPECT_NE(script.find("    Image1: [8, 8, 740, 500],", desktop), std::string::npos);
+    for (const ControlDefinition& control : Form1().Controls) {
+        const Bounds& b = control.BoundsIn(Arrangement::Compact);
+        const std::string entry = "    " + std::string(control.Name) + ": [" +
+                                  std::to_string(b.Left) + ", " + std::to_string(b.Top) + ", " +
+                                  std::to_string(b.Width) + ", " + std::to_string(b.Height) + "],";
+        EXPECT_NE(script.find(entry, compact), std::string::npos) << entry;
+    }
+}
+
 TEST(LayoutScript, DeclaresEveryControlOnceInOrder)
 {
     const std::string script = LayoutScript(Form1());

@@ -3,7 +3,7 @@
 // core sends back. Slider moves coalesce: while the core works, only the
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
-/* global Layout, TabOrder, SliderRanges, Commands, Entries, GridColumnWidths, Colours, CssFont, StageWidth, StageHeight,
+/* global Layout, TabOrder, SliderRanges, Commands, Entries, GridColumnWidths, Colours, CssFont, Arranger, SliderParts,
    PaintSurface, DiagramExport, CardTexts, Announcer, SW_PICTURES, SW_SITE */
 'use strict';
 
@@ -166,16 +166,9 @@
   TabOrder.forEach((id, k) => byId(id).setAttribute('tabindex', String(k + 1)));
   for (const id of ['Image1', 'PaintBox1']) byId(id).removeAttribute('tabindex');
 
-  // --- scaling: the layout as one picture that fits the window -----------
-  function Fit() {
-    const scale = Math.min(window.innerWidth / StageWidth, window.innerHeight / StageHeight);
-    const left = Math.max(0, (window.innerWidth - StageWidth * scale) / 2);
-    const top = Math.max(0, (window.innerHeight - StageHeight * scale) / 2);
-    stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    document.documentElement.classList.toggle('scaled', Math.abs(scale - 1) > 1e-6);
-  }
-  window.addEventListener('resize', Fit);
-  Fit();
+  // --- arrangement and scale (arrangement.js) ---------------------------
+  const arranger = Arranger(stage, hosts);
+  arranger.Apply();
 
   // --- the worker ---------------------------------------------------------
   const source = document.getElementById('sw-worker').textContent;
@@ -465,9 +458,7 @@
 
   // --- events -------------------------------------------------------------
   // The thumb's travel in layout pixels: the trough between the arrow
-  // buttons (12 pixels each, inside the one-pixel border), less the thumb.
-  const Arrow = 12;
-  const Thumb = 26;
+  // buttons (inside the one-pixel border), less the thumb.
   function StepTo(slider, i, target) {
     const clamped = Math.min(Number(slider.max), Math.max(Number(slider.min), target));
     if (clamped === Number(slider.value)) return;
@@ -486,6 +477,7 @@
     const value = Number(slider.value);
     const arrow = Number(slider.dataset.arrowStep);
     const page = Number(slider.dataset.pageStep);
+    const { arrow: Arrow, thumb: Thumb } = SliderParts();
     if (x < Arrow) return StepTo(slider, i, value - arrow), true;
     if (x >= width - Arrow) return StepTo(slider, i, value + arrow), true;
     const thumbLeft = Arrow + ((value - min) / (max - min)) * (width - 2 * Arrow - Thumb);
@@ -607,6 +599,8 @@
       });
     },
     view: () => view,
+    // 'Desktop' or 'Compact'.
+    arrangement: () => arranger.current(),
     timing: () => timing,
     // The last events forwarded to the core (for tests and bug reports).
     posted: () => posted.map((text) => JSON.parse(text)),

@@ -276,6 +276,32 @@ for (const engine of Engines) describe(engine.name, () => {
     });
   });
 
+  describe('axe-core in the compact column (390 x 844)', () => {
+    before(async () => page.setViewport(390, 844));
+    after(async () => page.setViewport(1040, 740));
+    const states = [
+      ['the program', async () => {}],
+      ['the data panel', async () => {
+        await Click('RadioButton1');
+        await Click('Button6');
+        assert.ok(await Visible(page, 'Panel1'));
+      }],
+      ['the info page', async () => {
+        await Click('Button8');
+        await Click('Button5');
+        assert.ok(await Visible(page, 'Panel3'));
+      }],
+    ];
+    for (const [name, reach] of states) {
+      test(`no serious or critical violation beyond the named exceptions: ${name}`, async () => {
+        await reach();
+        assert.equal(await page.evaluate(() => window.sternwippe.arrangement()), 'Compact');
+        assert.deepEqual((await Axe()).serious, []);
+      });
+    }
+    test('back to the program', async () => Click('Button12'));
+  });
+
   test('no errors', async () => {
     assert.deepEqual(await page.errors(), []);
   });

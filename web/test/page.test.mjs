@@ -98,8 +98,9 @@ for (const engine of Engines) describe(engine.name, () => {
       });
     });
 
-    for (const [name, width, height] of [['1024 x 768', 1024, 768], ['tablet, portrait', 768, 1024],
-      ['tablet, landscape', 1180, 820], ['projector', 1920, 1080]]) {
+    // (Portrait screens get the compact column, which scrolls: arrangement.test.mjs.)
+    for (const [name, width, height] of [['1024 x 768', 1024, 768], ['tablet, landscape', 1180, 820],
+      ['projector', 1920, 1080]]) {
       test(`fits without scrolling: ${name}`, async () => {
         await page.setViewport(width, height);
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
