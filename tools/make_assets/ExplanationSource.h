@@ -8,9 +8,12 @@
 //   | symbol | text       one entry of a list of symbols and their meaning
 //   other lines           running text; a blank line ends a paragraph
 // Running text, list entries and formulas use the markup of TextFlow and
-// MathParser.
+// MathParser. The file is read by the same reader as the page's text
+// version (assets/InfoPage.h), so the picture and the text that screen
+// readers get hold the same blocks.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -39,5 +42,8 @@ struct ExplanationSource
 
 // Throws std::runtime_error if the file cannot be read or is malformed.
 ExplanationSource ReadExplanationSource(const QString& path);
+
+// The file's bytes; throws std::runtime_error if it cannot be read.
+QByteArray ReadSourceFile(const QString& path);
 
 } // namespace sw::tools

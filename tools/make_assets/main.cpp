@@ -4,7 +4,8 @@
 //
 // Reads the fonts from <root>/assets/fonts and the texts from
 // <root>/assets/src (cards.txt, explanation.txt) and writes Image1.png ..
-// Image15.png as 24-bit RGB PNGs into <root>/assets/pictures, then the
+// Image15.png as 24-bit RGB PNGs into <root>/assets/pictures, with
+// Image7.source, the fingerprint of the explanation that Image7 shows, then the
 // decoded Image1.png and the diagram's text images as C++ data
 // (DiagramBackgroundData.cpp, TextImageData.cpp) into <root>/assets/data;
 // everything into the output folder if one is given.
@@ -16,7 +17,10 @@
 #include "InfoCardSource.h"
 #include "Typeface.h"
 
+#include "assets/InfoPage.h"
+
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -33,6 +37,19 @@ bool Save(const QImage& image, const QDir& folder, const QString& name)
         return false;
     }
     std::printf("make_assets: %s %d x %d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+bool WriteStamp(const std::string& stamp, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(stamp.data(), static_cast<qint64>(stamp.size())) !=
+            static_cast<qint64>(stamp.size())) {
+        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("make_assets: %s\n", qPrintable(path));
     return true;
 }
 
@@ -65,9 +82,15 @@ int main(int argc, char** argv)
     try {
         bool ok = Save(sw::tools::DrawDiagramBackground(true), output, QStringLiteral("Image1"));
 
-        const auto page = sw::tools::ReadExplanationSource(
-            root.filePath(QStringLiteral("assets/src/explanation.txt")));
+        const QString explanation = root.filePath(QStringLiteral("assets/src/explanation.txt"));
+        const auto page = sw::tools::ReadExplanationSource(explanation);
         ok = Save(sw::tools::DrawExplanationPage(page), output, QStringLiteral("Image7")) && ok;
+        // The fingerprint of the source the page was drawn from.
+        const QByteArray source = sw::tools::ReadSourceFile(explanation);
+        ok = WriteStamp(sw::AssetData::SourceStamp(sw::AssetData::SourceDigest(
+                            std::string_view(source.constData(), source.size()))),
+                        output.filePath(QStringLiteral("Image7.source"))) &&
+             ok;
 
         const auto cards =
             sw::tools::ReadInfoCardSource(root.filePath(QStringLiteral("assets/src/cards.txt")));

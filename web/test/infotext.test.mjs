@@ -1,6 +1,7 @@
 // The explanatory page as text: the info panel holds the page's text (written
 // by the core from the same source as the picture) with its formulas as
-// MathML, read as a document named by the page's title; every engine lays
+// MathML, read as a document named by the page's title and describing the
+// picture; every engine lays
 // the formulas out as formulas; the text is never drawn and takes no
 // pointer, so the window's pixels stay as they are; it goes with the panel.
 // In each engine of the table (web/tools/browser.mjs).
@@ -52,6 +53,7 @@ for (const engine of Engines) describe(engine.name, () => {
         text: text.textContent.replace(/\s+/g, ' '),
         hiddenFromReaders: !!text.closest('[aria-hidden="true"]'),
         pictureAlt: document.getElementById('Image7').getAttribute('alt'),
+        pictureDescribedBy: document.getElementById('Image7').getAttribute('aria-describedby'),
         paragraphs: text.querySelectorAll('p').length,
         symbols: [...text.querySelectorAll('dt')].map((dt) => dt.textContent),
       };
@@ -62,7 +64,9 @@ for (const engine of Engines) describe(engine.name, () => {
     assert.equal(found.name, Title);
     assert.equal(found.heading, 'H2');
     assert.equal(found.hiddenFromReaders, false);
-    assert.equal(found.pictureAlt, '', 'the picture, read as text, is decorative');
+    assert.equal(found.pictureAlt, 'Erklärung: Kurvenanpassung mit der Radialgeschwindigkeitsmethode',
+      'the picture keeps the desktop\'s name');
+    assert.equal(found.pictureDescribedBy, 'InfoText', 'and is described by the text, as on the desktop');
     assert.equal(found.paragraphs, 12);
     assert.deepEqual(found.symbols, ['i', 'e', 'ω', 'T', 'm,M', 'φ', 'G']);
     for (const sentence of Sentences) assert.ok(found.text.includes(sentence), sentence);
