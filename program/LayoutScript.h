@@ -2,7 +2,7 @@
 // script that declares Colours, StageWidth, StageHeight, GridColumnWidths,
 // SliderRanges, Commands, Layout (every control with its designer name,
 // kind, parent, bounds, caption, font, colours, accessible name, event) and
-// TabOrder, as the page's scripts read them. The build runs it through the
+// TabOrder, as the page's scripts read them, and DocumentOrder. The build runs it through the
 // compiled core (web/tools/build-page.mjs), so the page has no copy of the
 // layout of its own.
 #pragma once
@@ -10,8 +10,17 @@
 #include "program/WindowDefinition.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sw {
+
+// The order in which the page puts the controls into the document, parents
+// first: within each parent the painting order, except that the children
+// that hold tab stops take their places in tab order. So the page's Tab key
+// follows the document and reaches the controls in the desktop's tab order,
+// while every child that holds no tab stop keeps its place in the stacking.
+std::vector<std::string_view> DocumentOrder(const WindowDefinition& window);
 
 std::string LayoutScript(const WindowDefinition& window,
                          Arrangement arrangement = Arrangement::Desktop);
