@@ -68,6 +68,7 @@ const script = (site) => Guarded('page', [
   layout,
   read(path.join(src, 'surface.js')),
   read(path.join(src, 'speech.js')),
+  read(path.join(src, 'keyboard.js')),
   read(path.join(src, 'page.js')),
 ].join('\n'));
 
