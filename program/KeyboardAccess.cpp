@@ -32,11 +32,42 @@ bool Overlap(const Bounds& a, const Bounds& b)
 KeyboardAccess::KeyboardAccess(const WindowDefinition& window, const ProgramView& view)
     : window_(window), view_(view)
 {
+    const auto controls = window_.Controls;
+    parent_.assign(controls.size(), None);
+    bounds_.resize(controls.size());
+    shown_.assign(controls.size(), false);
+    // Parents come before their children.
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+        const ControlDefinition& control = controls[k];
+        bounds_[k] = control.BoundsIn();
+        shown_[k] = ShownItself(control);
+        for (std::size_t p = 0; p < k && !control.Parent.empty(); ++p) {
+            if (controls[p].Name == control.Parent) {
+                parent_[k] = p;
+                bounds_[k].Left += bounds_[p].Left;
+                bounds_[k].Top += bounds_[p].Top;
+                shown_[k] = shown_[k] && shown_[p];
+                break;
+            }
+        }
+        if (control.TabIndex >= 0) {
+            tabOrder_.push_back(k);
+        }
+    }
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [&controls](std::size_t a, std::size_t b) {
+        return controls[a].TabIndex < controls[b].TabIndex;
+    });
 }
 
-const ControlDefinition* KeyboardAccess::Find(std::string_view name) const
+std::size_t KeyboardAccess::IndexOf(std::string_view name) const
 {
-    return name.empty() ? nullptr : window_.Find(name);
+    const auto controls = window_.Controls;
+    for (std::size_t k = 0; k < controls.size() && !name.empty(); ++k) {
+        if (controls[k].Name == name) {
+            return k;
+        }
+    }
+    return None;
 }
 
 bool KeyboardAccess::ShownItself(const ControlDefinition& control) const
@@ -66,25 +97,15 @@ bool KeyboardAccess::Enabled(const ControlDefinition& control) const
 
 bool KeyboardAccess::Shown(std::string_view name) const
 {
-    const ControlDefinition* control = Find(name);
-    if (!control) {
-        return false;
-    }
-    for (; control; control = Find(control->Parent)) {
-        if (!ShownItself(*control)) {
-            return false;
-        }
-    }
-    return true;
+    const std::size_t index = IndexOf(name);
+    return index != None && shown_[index];
 }
 
 std::vector<std::size_t> KeyboardAccess::Branch(std::size_t index) const
 {
     std::vector<std::size_t> branch;
-    const auto controls = window_.Controls;
-    for (const ControlDefinition* control = &controls[index]; control;
-         control = Find(control->Parent)) {
-        branch.push_back(static_cast<std::size_t>(control - controls.data()));
+    for (std::size_t k = index; k != None; k = parent_[k]) {
+        branch.push_back(k);
     }
     std::reverse(branch.begin(), branch.end()); // the window's own child first
     return branch;
@@ -104,50 +125,41 @@ bool KeyboardAccess::Above(std::size_t upper, std::size_t lower) const
     return *differ > *other;
 }
 
-bool KeyboardAccess::Covered(std::string_view name) const
+bool KeyboardAccess::CoveredAt(std::size_t index) const
 {
-    const ControlDefinition* control = Find(name);
-    if (!control) {
-        return false;
-    }
-    const auto controls = window_.Controls;
-    const auto index = static_cast<std::size_t>(control - controls.data());
-    const Bounds bounds = window_.AbsoluteBounds(name);
-    for (std::size_t k = 0; k < controls.size(); ++k) {
-        if (k != index && Overlap(window_.AbsoluteBounds(controls[k].Name), bounds) &&
-            Above(k, index) && Shown(controls[k].Name)) {
+    for (std::size_t k = 0; k < bounds_.size(); ++k) {
+        if (k != index && shown_[k] && Overlap(bounds_[k], bounds_[index]) && Above(k, index)) {
             return true;
         }
     }
     return false;
 }
 
-bool KeyboardAccess::TakesKeys(std::string_view name) const
+bool KeyboardAccess::Covered(std::string_view name) const
 {
-    const ControlDefinition* control = Find(name);
-    return control && control->TabIndex >= 0 && !view_.Closed && Enabled(*control) && Shown(name) &&
-           !Covered(name);
+    const std::size_t index = IndexOf(name);
+    return index != None && CoveredAt(index);
 }
 
-std::vector<const ControlDefinition*> KeyboardAccess::TabOrder() const
+bool KeyboardAccess::TakesKeysAt(std::size_t index) const
 {
-    std::vector<const ControlDefinition*> stops;
-    for (const ControlDefinition& control : window_.Controls) {
-        if (control.TabIndex >= 0) {
-            stops.push_back(&control);
-        }
-    }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const auto* a, const auto* b) { return a->TabIndex < b->TabIndex; });
-    return stops;
+    const ControlDefinition& control = window_.Controls[index];
+    return control.TabIndex >= 0 && !view_.Closed && Enabled(control) && shown_[index] &&
+           !CoveredAt(index);
+}
+
+bool KeyboardAccess::TakesKeys(std::string_view name) const
+{
+    const std::size_t index = IndexOf(name);
+    return index != None && TakesKeysAt(index);
 }
 
 std::vector<std::string_view> KeyboardAccess::TabStops() const
 {
     std::vector<std::string_view> names;
-    for (const ControlDefinition* control : TabOrder()) {
-        if (TakesKeys(control->Name)) {
-            names.push_back(control->Name);
+    for (const std::size_t k : tabOrder_) {
+        if (TakesKeysAt(k)) {
+            names.push_back(window_.Controls[k].Name);
         }
     }
     return names;
@@ -156,9 +168,9 @@ std::vector<std::string_view> KeyboardAccess::TabStops() const
 std::vector<std::string_view> KeyboardAccess::Unreachable() const
 {
     std::vector<std::string_view> names;
-    for (const ControlDefinition* control : TabOrder()) {
-        if (view_.Closed || Covered(control->Name)) {
-            names.push_back(control->Name);
+    for (const std::size_t k : tabOrder_) {
+        if (view_.Closed || CoveredAt(k)) {
+            names.push_back(window_.Controls[k].Name);
         }
     }
     return names;
@@ -166,17 +178,16 @@ std::vector<std::string_view> KeyboardAccess::Unreachable() const
 
 std::string_view KeyboardAccess::NextTabStop(std::string_view name) const
 {
-    const std::vector<const ControlDefinition*> order = TabOrder();
-    const auto at = std::find_if(order.begin(), order.end(),
-                                 [name](const auto* control) { return control->Name == name; });
-    if (at == order.end()) {
+    const std::size_t index = IndexOf(name);
+    const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), index);
+    if (at == tabOrder_.end()) {
         return {};
     }
-    const auto start = static_cast<std::size_t>(at - order.begin());
-    for (std::size_t step = 1; step <= order.size(); ++step) {
-        const ControlDefinition* control = order[(start + step) % order.size()];
-        if (TakesKeys(control->Name)) {
-            return control->Name;
+    const auto start = static_cast<std::size_t>(at - tabOrder_.begin());
+    for (std::size_t step = 1; step <= tabOrder_.size(); ++step) {
+        const std::size_t k = tabOrder_[(start + step) % tabOrder_.size()];
+        if (TakesKeysAt(k)) {
+            return window_.Controls[k].Name;
         }
     }
     return {};
@@ -202,14 +213,14 @@ std::string_view KeyboardAccess::FocusAfter(const ProgramView& before,
         }
         if (shown) {
             // Opened: its first control that takes keys.
-            for (const ControlDefinition* control : TabOrder()) {
+            const auto panelIndex = static_cast<std::size_t>(panel - window_.Controls.begin());
+            for (const std::size_t k : tabOrder_) {
                 bool inside = false;
-                for (const ControlDefinition* p = Find(control->Parent); p && !inside;
-                     p = Find(p->Parent)) {
-                    inside = p == &*panel;
+                for (std::size_t p = parent_[k]; p != None && !inside; p = parent_[p]) {
+                    inside = p == panelIndex;
                 }
-                if (inside && TakesKeys(control->Name)) {
-                    return control->Name;
+                if (inside && TakesKeysAt(k)) {
+                    return window_.Controls[k].Name;
                 }
             }
             return {};
@@ -234,10 +245,10 @@ std::optional<Command> KeyboardAccess::EscapeCommand() const
             continue;
         }
         // The panel's own button that sends the command, seen and reachable.
-        for (const ControlDefinition& control : window_.Controls) {
-            const ControlDefinition* parent = Find(control.Parent);
-            if (parent && parent->Shows.Field == rule.Field &&
-                control.Event == Sends(*rule.Escape) && TakesKeys(control.Name)) {
+        for (std::size_t k = 0; k < parent_.size(); ++k) {
+            const std::size_t p = parent_[k];
+            if (p != None && window_.Controls[p].Shows.Field == rule.Field &&
+                window_.Controls[k].Event == Sends(*rule.Escape) && TakesKeysAt(k)) {
                 return rule.Escape;
             }
         }

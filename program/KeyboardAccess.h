@@ -62,18 +62,29 @@ public:
     std::optional<Command> EscapeCommand() const;
 
 private:
-    const ControlDefinition* Find(std::string_view name) const;
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    // The control's position in the definition; None for an unknown name.
+    std::size_t IndexOf(std::string_view name) const;
     bool ShownItself(const ControlDefinition& control) const;
     bool Enabled(const ControlDefinition& control) const;
-    // The control with this painting position, its parent, ... up to the
-    // window's own child.
+    bool CoveredAt(std::size_t index) const;
+    bool TakesKeysAt(std::size_t index) const;
+    // The control with this position, its parent, ... up to the window's
+    // own child.
     std::vector<std::size_t> Branch(std::size_t index) const;
     bool Above(std::size_t upper, std::size_t lower) const;
-    // The tab stops in tab order.
-    std::vector<const ControlDefinition*> TabOrder() const;
 
     const WindowDefinition& window_;
     ProgramView view_;
+    // By the controls' positions in the definition, worked out once: the
+    // parent's position (None for the window's own children), the bounds in
+    // the client area, shown with all parents.
+    std::vector<std::size_t> parent_;
+    std::vector<Bounds> bounds_;
+    std::vector<bool> shown_;
+    // The tab stops' positions in tab order.
+    std::vector<std::size_t> tabOrder_;
 };
 
 } // namespace sw
