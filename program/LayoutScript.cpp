@@ -197,7 +197,58 @@ void Control(std::string& out, const ControlDefinition& control, Arrangement arr
     out += " },\n";
 }
 
+// The lowest tab position in the control's subtree; -1 for none.
+int32_t FirstTab(const WindowDefinition& window, const ControlDefinition& control)
+{
+    int32_t first = control.TabIndex;
+    for (const ControlDefinition& child : window.Controls) {
+        if (child.Parent != control.Name) {
+            continue;
+        }
+        const int32_t tab = FirstTab(window, child);
+        if (tab >= 0 && (first < 0 || tab < first)) {
+            first = tab;
+        }
+    }
+    return first;
+}
+
+void AppendChildren(const WindowDefinition& window, std::string_view parent,
+                    std::vector<std::string_view>& order)
+{
+    std::vector<const ControlDefinition*> children;
+    std::vector<const ControlDefinition*> stops;
+    for (const ControlDefinition& control : window.Controls) {
+        if (control.Parent == parent) {
+            children.push_back(&control);
+            if (FirstTab(window, control) >= 0) {
+                stops.push_back(&control);
+            }
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(), [&window](const auto* a, const auto* b) {
+        return FirstTab(window, *a) < FirstTab(window, *b);
+    });
+    auto next = stops.begin();
+    for (const ControlDefinition*& child : children) {
+        if (FirstTab(window, *child) >= 0) {
+            child = *next++;
+        }
+    }
+    for (const ControlDefinition* child : children) {
+        order.push_back(child->Name);
+        AppendChildren(window, child->Name, order);
+    }
+}
+
 } // namespace
+
+std::vector<std::string_view> DocumentOrder(const WindowDefinition& window)
+{
+    std::vector<std::string_view> order;
+    AppendChildren(window, {}, order);
+    return order;
+}
 
 std::string LayoutScript(const WindowDefinition& window, Arrangement arrangement)
 {
@@ -343,7 +394,17 @@ std::string LayoutScript(const WindowDefinition& window, Arrangement arrangement
         Quoted(out, control->Name);
         out += ",\n";
     }
-    out += "];\n";
+    out += "];\n\n";
+
+    out += "// The controls in the document's order (parents first): tab stops in tab order.\n";
+    out += "const DocumentOrder = [";
+    const std::vector<std::string_view> document = DocumentOrder(window);
+    for (std::size_t k = 0; k < document.size(); ++k) {
+        out += k % 8 ? " " : "\n  ";
+        Quoted(out, document[k]);
+        out += ",";
+    }
+    out += "\n];\n";
     return out;
 }
 

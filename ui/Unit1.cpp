@@ -11,12 +11,14 @@
 #include "WindowBuilder.h"
 #include "diagram/CurveOverlay.h"
 #include "model/OrbitModel.h"
+#include "program/KeyboardAccess.h"
 #include "program/MeasurementGrid.h"
 #include "program/Program.h"
 #include "program/WindowDefinition.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -76,9 +78,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     const WindowBuilder built(window, Client);
     FindControls(built);
     built.ApplyTabOrder();
-    // Of the radio buttons only the selected one is a tab stop.
-    for (QAbstractButton* radio : PlanetGroup->buttons())
-        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    for (const ControlDefinition& control : window.Controls) {
+        if (QWidget* widget = built.Control(control.Name); widget && control.TabIndex >= 0)
+            tabStops_.push_back({control.Name, widget, widget->focusPolicy()});
+    }
     ConnectEvents(built);
     exporter_ = std::make_unique<ClipboardExport>(this);
 
@@ -192,7 +195,8 @@ void TForm1::ConnectEvents(const WindowBuilder& built)
         QAbstractButton* radio = PlanetGroup->button(id);
         if (!radio)
             return;
-        radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        // Of the radio buttons only the selected one is a tab stop.
+        ApplyKeyboard(program_->View());
         if (checked) {
             const QByteArray handler = radio->objectName().toLatin1() + "Click";
             QMetaObject::invokeMethod(this, handler.constData());
@@ -410,6 +414,7 @@ void TForm1::Quit()
     // releases its bitmaps and is closed, then the window closes.
     PaintBox1->Clear();
     program_->Press(Command::Quit);
+    ApplyKeyboard(shown_);
     overlayView_ = QImage();
     backgroundView_ = QImage();
     exportBitmap_ = QImage();
@@ -473,7 +478,47 @@ void TForm1::ShowState()
         ShowTable();
     ShowCurve();
 
+    ApplyKeyboard(shown_);
     shown_ = view;
+}
+
+void TForm1::ApplyKeyboard(const ProgramView& before)
+{
+    const KeyboardAccess access(Form1(), program_->View());
+    QWidget* focus = QApplication::focusWidget();
+    std::string_view focused;
+    for (const TabStop& stop : tabStops_) {
+        Qt::FocusPolicy policy = Qt::NoFocus;
+        if (access.TakesKeys(stop.Name)) {
+            const auto* radio = qobject_cast<QRadioButton*>(stop.Widget);
+            policy = !radio ? stop.Policy : radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus;
+        }
+        if (stop.Widget->focusPolicy() != policy)
+            stop.Widget->setFocusPolicy(policy);
+        if (focus && (focus == stop.Widget || stop.Widget->isAncestorOf(focus)))
+            focused = stop.Name;
+    }
+    const std::string_view target = access.FocusAfter(before, focused);
+    for (const TabStop& stop : tabStops_) {
+        if (stop.Name == target && !stop.Widget->hasFocus())
+            stop.Widget->setFocus(Qt::OtherFocusReason);
+    }
+    // A control that no longer takes keys keeps none it still holds.
+    if (target.empty() && focus && !focused.empty() && !access.TakesKeys(focused))
+        focus->clearFocus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers plain = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && plain == Qt::NoModifier && !program_->View().Closed) {
+        if (const auto command = KeyboardAccess(Form1(), program_->View()).EscapeCommand()) {
+            event->accept();
+            ForwardCommand(*command);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::ShowTable()

@@ -39,6 +39,12 @@
 // it, and survives anything that merely repaints the window (another window
 // passing over it, minimising and restoring).
 //
+// Keyboard: what the Program's KeyboardAccess decides, applied after every
+// event. A control that a shown panel covers takes no focus (Qt::NoFocus),
+// so no key reaches it; an opened panel takes the focus, and the button that
+// opened it gets it back when the panel closes; Escape closes the data
+// panel. The message boxes are Qt's modal ones.
+//
 // Assistive technology: the sliders, readouts, radio buttons, push buttons,
 // groups, the table and the diagram carry German accessible names taken from
 // their captions and labels; the diagram's description names the selected
@@ -57,9 +63,11 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <string_view>
 #include <vector>
 
 class QButtonGroup;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -125,6 +133,11 @@ public:
     // screen and error report can be replaced (tests).
     ClipboardExport& Exporter() { return *exporter_; }
 
+protected:
+    // Escape: the command the Program's keyboard rule gives it (closing the
+    // data panel); other keys that no control took go on as before.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private Q_SLOTS:
     void FormCreate();
 
@@ -189,6 +202,9 @@ private:
     void ShowState();
     void ShowTable();
     void ShowCurve();
+    // Which controls take the focus and where it goes, after the view has
+    // changed from before (what the controls showed).
+    void ApplyKeyboard(const ProgramView& before);
 
     QScrollArea* ScrollBox = nullptr;
     QWidget* Client = nullptr;
@@ -211,6 +227,15 @@ private:
     std::vector<QWidget*> massNamed_;
     // The info cards with the entry each shows, in painting order.
     std::vector<std::pair<Entry, PictureBox*>> cards_;
+    // The controls with a tab position and the focus policy each was built
+    // with (a radio button's follows its check).
+    struct TabStop
+    {
+        std::string_view Name;
+        QWidget* Widget;
+        Qt::FocusPolicy Policy;
+    };
+    std::vector<TabStop> tabStops_;
 
     std::unique_ptr<Program> program_;
     // The Program's state as the controls show it.

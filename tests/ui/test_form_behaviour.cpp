@@ -143,6 +143,8 @@ TEST_P(PlanetSelection, ExactlyOneSelectedAndOnlyItIsATabStop)
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->exclusive());
     EXPECT_EQ(group->buttons().size(), 14);
+    // The program, no longer beneath the info panel.
+    Find<QPushButton>(form, "Button12")->click();
     for (const std::string& name : GetParam().clicks)
         Find<QRadioButton>(form, name)->click();
     for (const char* name : PlanetRadios) {
@@ -188,7 +190,14 @@ TEST_F(FormTest, LabelsPicturesAndGroupsTakeNoFocus)
     for (const char* name : {"Label1", "Label9", "Label15", "Image1", "Image7", "PaintBox1",
                              "GroupBox1", "GroupBox3", "Panel1", "Panel2", "Panel3"})
         EXPECT_FALSE(Get(name)->focusPolicy() & Qt::TabFocus) << name;
-    for (const char* name : {"Edit1", "Edit7", "StringGrid1", "Button7", "ScrollBar5"})
+    // Beneath the info panel at start the controls take no focus; with the
+    // data panel open, they and the table do.
+    const char* const stops[] = {"Edit1", "Edit7", "StringGrid1", "Button7", "ScrollBar5"};
+    for (const char* name : stops)
+        EXPECT_FALSE(Get(name)->focusPolicy() & Qt::TabFocus) << name << " at start";
+    for (const char* button : {"Button12", "RadioButton1", "Button6"})
+        Get<QAbstractButton>(button)->click();
+    for (const char* name : stops)
         EXPECT_TRUE(Get(name)->focusPolicy() & Qt::TabFocus) << name;
 }
 

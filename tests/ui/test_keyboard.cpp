@@ -2,8 +2,11 @@
 // platform delivers them and reach the control with the focus. The arrows
 // move the horizontal sliders the way their thumbs move, the other slider
 // keys keep the scroll bar's meaning, a focused slider shows its focus, and
-// Enter and Return click a focused push button as Space does.
+// Enter and Return click a focused push button as Space does. A control that
+// a panel covers takes no focus and no keys; an opened panel takes the focus
+// and gives it back; Escape closes the data panel.
 #include "FormDriver.h"
+#include "program/Program.h"
 #include "ui/Slider.h"
 
 #include <QApplication>
@@ -12,9 +15,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace sw::test {
 namespace {
@@ -59,6 +64,213 @@ public:
         QApplication::processEvents();
     }
 };
+
+// The name of the control that has the focus; empty for none.
+std::string Focused()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? OwnerName(focus) : std::string();
+}
+
+// --- covered controls ----------------------------------------------------------
+
+// A shown window with the keyboard focus as the program starts: the info
+// panel over everything.
+class StartWindow : public FormDriver
+{
+public:
+    StartWindow()
+    {
+        QApplication::setActiveWindow(&form);
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        QApplication::processEvents();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form.windowHandle(), key, modifiers);
+        QApplication::processEvents();
+    }
+
+    // The controls the focus visits on count presses of Tab, in order, each
+    // once.
+    std::vector<std::string> TabStops(int count)
+    {
+        std::vector<std::string> visited;
+        for (int k = 0; k < count; ++k) {
+            Key(Qt::Key_Tab);
+            const std::string name = Focused();
+            if (std::find(visited.begin(), visited.end(), name) == visited.end())
+                visited.push_back(name);
+        }
+        return visited;
+    }
+
+    std::array<int, 5> Positions() const
+    {
+        std::array<int, 5> p{};
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = Get<QScrollBar>("ScrollBar" + std::to_string(i + 1))->value();
+        return p;
+    }
+};
+
+TEST(CoveredControls, AtStartTabReachesOnlyTheInfoPanel)
+{
+    StartWindow w;
+    EXPECT_EQ(Focused(), "Button12") << "the info panel has the focus";
+    EXPECT_EQ(w.TabStops(45), std::vector<std::string>{"Button12"});
+    for (const char* name : {"ScrollBar1", "Edit7", "RadioButton5", "Button2", "Button3"})
+        EXPECT_EQ(w.Get(name)->focusPolicy(), Qt::NoFocus) << name;
+}
+
+TEST(CoveredControls, WithAnEntryTabReachesEveryShownControlInOrder)
+{
+    StartWindow w;
+    EXPECT_TRUE(w.Click("Button12"));
+    EXPECT_TRUE(w.Click("RadioButton1"));
+    w.Get("Button4")->setFocus(Qt::TabFocusReason);
+    const std::vector<std::string> expected = {
+        "ScrollBar1",   "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit1",
+        "Edit2",        "Edit3",      "Edit4",      "Edit6",      "Edit7",      "Edit5",
+        "RadioButton1", "Button6",    "Button7",    "Button1",    "Button2",    "Button5",
+        "Button9",      "Button11",   "Button3",    "Button4"};
+    EXPECT_EQ(w.TabStops(static_cast<int>(expected.size())), expected);
+}
+
+// Keys pressed on the info page at start: none reaches a covered control.
+struct StartKeyCase
+{
+    std::string name;
+    Qt::Key key;
+};
+
+void PrintTo(const StartKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const StartKeyCase StartKeys[] = {
+    {"End", Qt::Key_End},           {"Home", Qt::Key_Home},     {"Right", Qt::Key_Right},
+    {"Left", Qt::Key_Left},         {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+    {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp}, {"Escape", Qt::Key_Escape},
+};
+
+class StartKeyTest : public testing::TestWithParam<StartKeyCase>
+{
+};
+
+TEST_P(StartKeyTest, ChangesNothingBeneathTheInfoPanel)
+{
+    StartWindow w;
+    const std::array<int, 5> before = w.Positions();
+    // Tab first, as a user looking for a control would; then the key.
+    w.Key(Qt::Key_Tab);
+    w.Key(GetParam().key);
+    EXPECT_EQ(w.Positions(), before);
+    EXPECT_EQ(w.form.PipelineRuns(), 0);
+    EXPECT_TRUE(w.Get("Panel3")->isVisible());
+    EXPECT_TRUE(w.form.isVisible()) << "the program goes on";
+    EXPECT_FALSE(w.form.State().View().Closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, StartKeyTest, testing::ValuesIn(StartKeys), RowName());
+
+// Enter at start presses the one control the user sees, "zum Programm", and
+// never the covered "Ende".
+TEST(CoveredControls, EnterAtStartLeavesTheInfoPageAndEndsNothing)
+{
+    StartWindow w;
+    w.Key(Qt::Key_Tab);
+    w.Key(Qt::Key_Return);
+    EXPECT_FALSE(w.Get("Panel3")->isVisible());
+    EXPECT_FALSE(w.form.State().View().Closed);
+    EXPECT_TRUE(w.form.isVisible());
+    EXPECT_EQ(Focused(), "Button5") << "back to \"Info\", the button that opens the panel";
+}
+
+// --- panels and the focus --------------------------------------------------------
+
+struct PanelFocusCase
+{
+    std::string name;
+    std::vector<std::string> before; // buttons pressed by key first
+    const char* button;              // focused, then pressed by Return
+    const char* focused;             // the control with the focus afterwards
+};
+
+void PrintTo(const PanelFocusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const PanelFocusCase PanelFocus[] = {
+    {"InfoOpensOnZumProgramm", {}, "Button5", "Button12"},
+    {"ZumProgrammBackToInfo", {"Button5"}, "Button12", "Button5"},
+    {"DatenOpensOnTheTable", {}, "Button6", "StringGrid1"},
+    {"XBackToDaten", {"Button6"}, "Button8", "Button6"},
+    {"DiagrammBackToDaten", {"Button6"}, "Button10", "Button6"},
+    {"InfoOverTheDataPanel", {"Button6"}, "Button5", "Button12"},
+};
+
+class PanelFocusTest : public testing::TestWithParam<PanelFocusCase>
+{
+};
+
+TEST_P(PanelFocusTest, GoesToThePanelAndBack)
+{
+    const PanelFocusCase& c = GetParam();
+    KeyboardWindow w;
+    for (const std::string& name : c.before) {
+        w.Focus(name);
+        w.Key(Qt::Key_Return);
+    }
+    w.Focus(c.button);
+    w.Key(Qt::Key_Return);
+    EXPECT_EQ(Focused(), c.focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, PanelFocusTest, testing::ValuesIn(PanelFocus), RowName());
+
+// Escape closes the data panel from wherever the focus is, and the focus goes
+// back to "Daten "; beneath the info panel it does nothing.
+TEST(EscapeKey, ClosesTheDataPanelFromAnyControl)
+{
+    for (const char* from : {"StringGrid1", "Button8", "Button10", "ScrollBar3", "Edit7"}) {
+        KeyboardWindow w;
+        w.Focus("Button6");
+        w.Key(Qt::Key_Return);
+        ASSERT_TRUE(w.Get("Panel1")->isVisible());
+        w.Focus(from);
+        const int runs = w.form.PipelineRuns();
+        const std::array<int, 5> positions = w.Positions();
+        w.Key(Qt::Key_Escape);
+        EXPECT_FALSE(w.Get("Panel1")->isVisible()) << from;
+        EXPECT_TRUE(w.Get("Button6")->isVisible()) << from;
+        EXPECT_EQ(w.form.PipelineRuns() - runs, 1) << from << ": closing recomputes";
+        EXPECT_EQ(w.Positions(), positions) << from;
+        EXPECT_EQ(Focused(), "Button6") << from;
+    }
+}
+
+TEST(EscapeKey, DoesNothingWithoutAnUncoveredDataPanel)
+{
+    KeyboardWindow w;
+    w.Focus("Button6");
+    w.Key(Qt::Key_Return);
+    w.Focus("Button5");
+    w.Key(Qt::Key_Return); // the info panel over the data panel
+    const int runs = w.form.PipelineRuns();
+    w.Key(Qt::Key_Escape);
+    EXPECT_TRUE(w.Get("Panel1")->isHidden() == false && w.Get("Panel3")->isVisible());
+    EXPECT_EQ(w.form.PipelineRuns(), runs);
+    w.Key(Qt::Key_Return); // "zum Programm"
+    w.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.Get("Panel1")->isVisible());
+    w.Key(Qt::Key_Escape);
+    EXPECT_FALSE(w.form.State().View().Closed);
+}
 
 // --- sliders ------------------------------------------------------------------
 

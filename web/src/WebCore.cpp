@@ -11,7 +11,13 @@
 //   sw_choose(h, e)              the catalogue Entry e chosen
 //   sw_finish(h)                 draws a curve left pending by closing a panel
 //   sw_view(h)                   ProgramView as JSON, one key per field (UTF-8,
-//                                valid until the next call)
+//                                valid until the next call), and the keyboard's
+//                                rule (KeyboardAccess): Inert, the tab stops a
+//                                panel covers (all after "Ende"), and Focus, the
+//                                control that takes the focus now that a panel
+//                                opened or closed since the last call (empty:
+//                                it stays), and Escape, the command the Escape
+//                                key sends (-1: none)
 //   sw_table(h)                  the table's rows as JSON
 //   sw_picture_words(h) / sw_overlay_words(h)  the 740 x 500 diagram picture /
 //                                overlay bitmap as 0xFFRRGGBB words, in place
@@ -23,6 +29,7 @@
 //   sw_bench_recompute(h, n)     n recomputes at the current settings (benchmark)
 #include "assets/AssetData.h"
 #include "assets/InfoPage.h"
+#include "program/KeyboardAccess.h"
 #include "program/LayoutScript.h"
 #include "program/Program.h"
 #include "program/WindowDefinition.h"
@@ -30,6 +37,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -92,6 +100,23 @@ void AppendValue(std::string& out, Enum value)
     out += std::to_string(static_cast<std::underlying_type_t<Enum>>(value));
 }
 
+void AppendValue(std::string& out, std::string_view text)
+{
+    AppendJsonString(out, text);
+}
+
+void AppendValue(std::string& out, const std::vector<std::string_view>& items)
+{
+    out += '[';
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k) {
+            out += ',';
+        }
+        AppendJsonString(out, items[k]);
+    }
+    out += ']';
+}
+
 template <typename Item, std::size_t Count>
 void AppendValue(std::string& out, const std::array<Item, Count>& items)
 {
@@ -119,6 +144,8 @@ struct Core
 {
     Core() : program(sw::AssetData::DiagramBackground(), ",") {}
     sw::Program program;
+    // The view of the last sw_view: what the page shows.
+    std::optional<sw::ProgramView> shown;
     std::string json;
     std::vector<uint8_t> rgba;
 };
@@ -172,6 +199,13 @@ const char* sw_view(Core* core)
     core->program.View().Visit(
         [&out](const char* name, const auto& field) { AppendField(out, name, field); });
     AppendField(out, "CurveDrawPending", core->program.CurveDrawPending());
+    const sw::ProgramView& view = core->program.View();
+    const sw::KeyboardAccess keys(sw::Form1(), view);
+    AppendField(out, "Inert", keys.Unreachable());
+    AppendField(out, "Focus", core->shown ? keys.FocusAfter(*core->shown) : std::string_view{});
+    const std::optional<sw::Command> escape = keys.EscapeCommand();
+    AppendField(out, "Escape", escape ? static_cast<int32_t>(*escape) : int32_t{-1});
+    core->shown = view;
     out += '}';
     return out.c_str();
 }

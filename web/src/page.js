@@ -3,8 +3,9 @@
 // core sends back. Slider moves coalesce: while the core works, only the
 // latest position of a slider waits, so a fast drag never queues work and the
 // last position is always the one shown.
-/* global Layout, TabOrder, SliderRanges, Commands, Entries, GridColumnWidths, Colours, CssFont, Arranger, SliderParts,
-   PaintSurface, DiagramExport, CardTexts, Announcer, SW_PICTURES, SW_SITE */
+/* global Layout, TabOrder, DocumentOrder, SliderRanges, Commands, Entries, GridColumnWidths, Colours, CssFont, Arranger,
+   SliderParts, PaintSurface, DiagramExport, CardTexts, Announcer, ShowKeys, SliderKeyTarget, ModalBox, SW_PICTURES,
+   SW_SITE */
 'use strict';
 
 (function () {
@@ -157,14 +158,18 @@
   }
 
   const hosts = {};
+  const parents = {};
   for (const item of Layout) {
-    const host = Build(item);
-    hosts[item.id] = host;
-    (item.parent ? byId(item.parent) : stage).append(host);
+    hosts[item.id] = Build(item);
+    parents[item.id] = item.parent;
   }
+  // The document's order is the Tab order: the layout table's DocumentOrder
+  // puts the tab stops in the desktop's order; the stacking stays the
+  // stylesheet's (z-index) and the painting order within each parent.
+  for (const id of DocumentOrder) (parents[id] ? byId(parents[id]) : stage).append(hosts[id]);
   const HostOf = (id) => hosts[id];
-  TabOrder.forEach((id, k) => byId(id).setAttribute('tabindex', String(k + 1)));
-  for (const id of ['Image1', 'PaintBox1']) byId(id).removeAttribute('tabindex');
+  // The table takes the focus as the desktop's does.
+  for (const id of TabOrder) if (byId(id).tabIndex < 0) byId(id).tabIndex = 0;
 
   // --- arrangement and scale (arrangement.js) ---------------------------
   const arranger = Arranger(stage, hosts);
@@ -424,6 +429,7 @@
       document.getElementById('Restart').focus();
     }
     for (let i = 1; i <= 5; ++i) SpeakSlider(i);
+    ShowKeys(v, HostOf, byId);
   }
 
   // --- spoken values ------------------------------------------------------
@@ -505,23 +511,16 @@
     };
     slider.addEventListener('pointerup', release);
     slider.addEventListener('pointercancel', release);
-    // The desktop's keys: Right and Down raise, Left and Up lower by the
-    // arrow step; Page Down raises and Page Up lowers by the page step; Home
+    // The keys of the WAI-ARIA slider: Right and Up raise, Left and Down
+    // lower by the arrow step, Page Up and Page Down by the page step, Home
     // and End go to the ends.
     slider.addEventListener('keydown', (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey) return;
-      const min = Number(slider.min);
-      const max = Number(slider.max);
-      const arrow = Number(slider.dataset.arrowStep);
-      const page = Number(slider.dataset.pageStep);
       const value = Number(slider.value);
-      const target = {
-        ArrowRight: value + arrow, ArrowDown: value + arrow, ArrowLeft: value - arrow, ArrowUp: value - arrow,
-        PageDown: value + page, PageUp: value - page, Home: min, End: max,
-      }[e.key];
-      if (target === undefined) return;
+      const clamped = SliderKeyTarget(e.key, value, Number(slider.min), Number(slider.max),
+        Number(slider.dataset.arrowStep), Number(slider.dataset.pageStep));
+      if (clamped === undefined) return;
       e.preventDefault();
-      const clamped = Math.min(max, Math.max(min, target));
       if (clamped === value) return;
       slider.value = String(clamped);
       Post({ t: 'slider', i, p: clamped });
@@ -541,20 +540,27 @@
     }
   }
 
+  // Escape closes the data panel, as the core's keyboard rule says.
+  document.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey || e.defaultPrevented) return;
+    if (view && view.Escape >= 0) {
+      e.preventDefault();
+      Post({ t: 'button', c: view.Escape });
+    }
+  });
+
   // --- exports ------------------------------------------------------------
+  // The message box is modal.
+  const messageBox = ModalBox(document.getElementById('Message'), stage, () => {});
   function Message(text, blob, fileName) {
-    const box = document.getElementById('Message');
     document.getElementById('MessageText').textContent = text;
     const link = document.getElementById('MessageDownload');
     if (link.href) URL.revokeObjectURL(link.href);
     link.href = URL.createObjectURL(blob);
     link.download = fileName;
-    box.hidden = false;
-    document.getElementById('MessageOk').focus();
+    messageBox.Open(document.getElementById('MessageOk'));
   }
-  document.getElementById('MessageOk').addEventListener('click', () => {
-    document.getElementById('Message').hidden = true;
-  });
+  document.getElementById('MessageOk').addEventListener('click', () => messageBox.Close());
 
   // After "Ende": the page loaded again starts a fresh program core.
   document.getElementById('Restart').addEventListener('click', () => location.reload());

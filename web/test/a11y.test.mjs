@@ -19,15 +19,7 @@ const reference = program && fs.existsSync(program)
 
 // The violations of serious or critical impact that are left, each with the
 // reason and the elements it may concern; any other one fails the test.
-const Exceptions = {
-  // The Tab order is the desktop window's, given by positive tabindex
-  // values; the keyboard's rework gives it by document order and removes
-  // them.
-  tabindex: {
-    reason: 'positive tabindex values keep the desktop\'s Tab order until the keyboard follows document order',
-    allowed: (node) => /^#(ScrollBar\d|Edit\d|RadioButton\d+|Button\d+|StringGrid1)$/.test(node),
-  },
-};
+const Exceptions = {};
 
 // The line the live region speaks for the readouts Edit1 .. Edit7.
 const ResultsLine = (r) => [['Summe der Abweichungsquadrate', r[6], ''], ['Geschwindigkeitsamplitude', r[4], ' m/s'],

@@ -140,10 +140,11 @@ for (const engine of Engines) describe(engine.name, () => {
       assert.deepEqual(await Readouts(page), ['0,000', '0,0', '4,000', '1,000', '103,26', '0,0549', '           ']);
     });
 
-    test('keyboard on a slider: Right and Down raise, Left and Up lower, pages, Home and End', async () => {
+    test('keyboard on a slider (WAI-ARIA): Right and Up raise, Left and Down lower, pages, Home and End', async () => {
       await page.focus('ScrollBar1');
-      const cases = [['ArrowRight', '0,001'], ['ArrowDown', '0,002'], ['ArrowUp', '0,001'], ['ArrowLeft', '0,000'],
-        ['ArrowLeft', '0,000'], ['PageDown', '0,010'], ['PageUp', '0,000'], ['End', '0,950'], ['Home', '0,000']];
+      const cases = [['ArrowRight', '0,001'], ['ArrowUp', '0,002'], ['ArrowDown', '0,001'], ['ArrowLeft', '0,000'],
+        ['ArrowLeft', '0,000'], ['ArrowDown', '0,000'], ['PageUp', '0,010'], ['PageDown', '0,000'], ['PageDown', '0,000'],
+        ['End', '0,950'], ['ArrowUp', '0,950'], ['Home', '0,000']];
       for (const [key, shown] of cases) {
         await Key(key);
         assert.equal(await Value('Edit1'), shown, key);
@@ -151,8 +152,10 @@ for (const engine of Engines) describe(engine.name, () => {
       await page.focus('ScrollBar5');
       await Key('ArrowRight');
       assert.equal(await Value('ScrollBar5'), '200');
-      await Key('PageDown');
+      await Key('PageUp');
       assert.equal(await Value('ScrollBar5'), '1200');
+      await Key('ArrowDown');
+      assert.equal(await Value('ScrollBar5'), '1000');
       await Key('Home');
       assert.equal(await Value('ScrollBar5'), '-900000');
       await Key('End');

@@ -71,6 +71,7 @@ const script = (site) => Guarded('page', [
   read(path.join(src, 'surface.js')),
   read(path.join(src, 'speech.js')),
   read(path.join(src, 'arrangement.js')),
+  read(path.join(src, 'keyboard.js')),
   read(path.join(src, 'page.js')),
   `const SW_INFO_PAGE = ${JSON.stringify(infoPage)};`,
   read(path.join(src, 'infotext.js')),
