@@ -29,7 +29,8 @@ bool Overlap(const Bounds& a, const Bounds& b)
 
 } // namespace
 
-KeyboardAccess::KeyboardAccess(const WindowDefinition& window, const ProgramView& view)
+KeyboardAccess::KeyboardAccess(const WindowDefinition& window, const ProgramView& view,
+                               Arrangement arrangement)
     : window_(window), view_(view)
 {
     const auto controls = window_.Controls;
@@ -39,7 +40,7 @@ KeyboardAccess::KeyboardAccess(const WindowDefinition& window, const ProgramView
     // Parents come before their children.
     for (std::size_t k = 0; k < controls.size(); ++k) {
         const ControlDefinition& control = controls[k];
-        bounds_[k] = control.BoundsIn();
+        bounds_[k] = control.BoundsIn(arrangement);
         shown_[k] = ShownItself(control);
         for (std::size_t p = 0; p < k && !control.Parent.empty(); ++p) {
             if (controls[p].Name == control.Parent) {
@@ -74,17 +75,18 @@ bool KeyboardAccess::ShownItself(const ControlDefinition& control) const
 {
     switch (control.Shows.Field) {
     case ViewField::DataPanelShown:
-        return view_.Panel1Visible;
+        return view_.DataPanelShown;
     case ViewField::InfoPanelShown:
-        return view_.Panel3Visible;
+        return view_.InfoPanelShown;
     case ViewField::DataButton:
-        return view_.Button6Visible;
+        return view_.DataButtonShown;
     case ViewField::DiagramButtonShown:
-        return view_.Button10Visible;
+        return view_.DiagramButtonShown;
     case ViewField::InfoCard:
         // Until a planet is chosen the cards keep their visibility at start.
-        return view_.InfoCard.empty() ? !control.Has(ControlFlags::Hidden)
-                                      : view_.InfoCard == control.Name;
+        return view_.CardEntry == Entry::NoData
+                   ? !control.Has(ControlFlags::Hidden)
+                   : static_cast<int32_t>(view_.CardEntry) == control.Shows.Index;
     default:
         return !control.Has(ControlFlags::Hidden);
     }
@@ -92,7 +94,7 @@ bool KeyboardAccess::ShownItself(const ControlDefinition& control) const
 
 bool KeyboardAccess::Enabled(const ControlDefinition& control) const
 {
-    return control.Shows.Field != ViewField::DataButton || view_.Button6Enabled;
+    return control.Shows.Field != ViewField::DataButton || view_.DataButtonEnabled;
 }
 
 bool KeyboardAccess::Shown(std::string_view name) const

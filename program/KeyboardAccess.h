@@ -34,7 +34,11 @@ namespace sw {
 class KeyboardAccess
 {
 public:
-    KeyboardAccess(const WindowDefinition& window, const ProgramView& view);
+    // Covering is decided with the controls' bounds in the arrangement the
+    // front end shows (in the compact column the data panel also covers the
+    // sliders).
+    KeyboardAccess(const WindowDefinition& window, const ProgramView& view,
+                   Arrangement arrangement = Arrangement::Desktop);
 
     // The control and all its parents are shown.
     bool Shown(std::string_view name) const;

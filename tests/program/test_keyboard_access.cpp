@@ -35,14 +35,18 @@ Program Started()
 }
 
 // Button numbers (Button<n>) and radio numbers, as a user presses them: a
-// positive n is Button<n>, a negative one RadioButton<-n>.
+// positive n is Button<n>, a negative one RadioButton<-n>; each sends the
+// event the window definition gives its control.
 void Play(Program& program, const std::vector<int32_t>& steps)
 {
     for (const int32_t n : steps) {
-        if (n > 0) {
-            program.ClickButton(n);
-        } else {
-            program.ClickRadio(-n);
+        const std::string name = (n > 0 ? "Button" : "RadioButton") + std::to_string(n > 0 ? n : -n);
+        const ControlDefinition* control = Form1().Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        if (control->Event.Kind == EventKind::Command) {
+            program.Press(static_cast<Command>(control->Event.Value));
+        } else if (control->Event.Kind == EventKind::Choose) {
+            program.Choose(static_cast<Entry>(control->Event.Value));
         }
         program.Finish();
     }
@@ -213,6 +217,27 @@ TEST_P(KeyboardFocus, GoesToThePanelAndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, KeyboardFocus, testing::ValuesIn(FocusRows), RowName());
+
+// The compact column lays the data panel over the sliders too: there they
+// take no keys while it is open, while on the desktop they stay beside it.
+TEST(KeyboardAccess, CoveringFollowsTheArrangementShown)
+{
+    Program program = Started();
+    Play(program, {12, -1, 6});
+    ASSERT_TRUE(program.View().DataPanelShown);
+    const KeyboardAccess desktop(Form1(), program.View());
+    const KeyboardAccess compact(Form1(), program.View(), Arrangement::Compact);
+    for (const std::string_view slider :
+         {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5"}) {
+        EXPECT_TRUE(desktop.TakesKeys(slider)) << slider;
+        EXPECT_FALSE(compact.TakesKeys(slider)) << slider;
+    }
+    EXPECT_TRUE(compact.TakesKeys("Button8")) << "\"X\" on the panel";
+    EXPECT_TRUE(compact.TakesKeys("RadioButton1")) << "the planets below the panel";
+    Play(program, {8});
+    const KeyboardAccess closed(Form1(), program.View(), Arrangement::Compact);
+    EXPECT_TRUE(closed.TakesKeys("ScrollBar1"));
+}
 
 TEST(KeyboardAccess, NextTabStopGoesRoundAndSkipsWhatTakesNoKeys)
 {

@@ -16,8 +16,9 @@
 //                                panel covers (all after "Ende"), and Focus, the
 //                                control that takes the focus now that a panel
 //                                opened or closed since the last call (empty:
-//                                it stays), and Escape, the command the Escape
-//                                key sends (-1: none)
+//                                it stays), CompactInert and CompactFocus, the
+//                                same in the compact arrangement, and Escape,
+//                                the command the Escape key sends (-1: none)
 //   sw_table(h)                  the table's rows as JSON
 //   sw_picture_words(h) / sw_overlay_words(h)  the 740 x 500 diagram picture /
 //                                overlay bitmap as 0xFFRRGGBB words, in place
@@ -203,6 +204,10 @@ const char* sw_view(Core* core)
     const sw::KeyboardAccess keys(sw::Form1(), view);
     AppendField(out, "Inert", keys.Unreachable());
     AppendField(out, "Focus", core->shown ? keys.FocusAfter(*core->shown) : std::string_view{});
+    const sw::KeyboardAccess compact(sw::Form1(), view, sw::Arrangement::Compact);
+    AppendField(out, "CompactInert", compact.Unreachable());
+    AppendField(out, "CompactFocus",
+                core->shown ? compact.FocusAfter(*core->shown) : std::string_view{});
     const std::optional<sw::Command> escape = keys.EscapeCommand();
     AppendField(out, "Escape", escape ? static_cast<int32_t>(*escape) : int32_t{-1});
     core->shown = view;

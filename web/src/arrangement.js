@@ -38,7 +38,7 @@ function SliderParts() {
 // control name) in the arrangement the window's size asks for, and keeps it
 // so. The sizes are the layout viewport's (root.clientWidth, clientHeight),
 // which pinch zoom leaves alone.
-function Arranger(stage, hosts) {
+function Arranger(stage, hosts, changed = () => {}) {
   const root = document.documentElement;
   // Browser zoom is the device pixel ratio against this one. A change of
   // the ratio that keeps the window's width in device pixels is zoom; one
@@ -91,6 +91,7 @@ function Arranger(stage, hosts) {
     if (name !== current) {
       current = name;
       Place(name);
+      changed(name);
     }
     const { width, height } = Arrangements[name];
     const zoom = Zoom();

@@ -8,14 +8,19 @@
 // and screen readers pass them by. The focus goes where the core says.
 //   hostOf(id)  the element placed for the control (a radio button's label)
 //   byId(id)    the control's own element
-function ShowKeys(view, hostOf, byId) {
-  const inert = new Set(view.Inert);
+// In the compact column the core's answer for that arrangement holds (there
+// the data panel covers the sliders too); moveFocus is false when only the
+// arrangement changed.
+function ShowKeys(view, hostOf, byId, moveFocus = true) {
+  const compact = document.documentElement.classList.contains('compact');
+  const inert = new Set(compact ? view.CompactInert : view.Inert);
   for (const id of TabOrder) {
     const host = hostOf(id);
     if (host.inert !== inert.has(id)) host.inert = inert.has(id);
   }
-  if (view.Focus) {
-    const target = byId(view.Focus);
+  const focus = compact ? view.CompactFocus : view.Focus;
+  if (moveFocus && focus) {
+    const target = byId(focus);
     if (document.activeElement !== target) target.focus();
   }
 }

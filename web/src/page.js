@@ -172,7 +172,11 @@
   for (const id of TabOrder) if (byId(id).tabIndex < 0) byId(id).tabIndex = 0;
 
   // --- arrangement and scale (arrangement.js) ---------------------------
-  const arranger = Arranger(stage, hosts);
+  let view = null; // the last view the core sent
+  // Which tab stops a panel covers depends on the arrangement shown.
+  const arranger = Arranger(stage, hosts, () => {
+    if (view) ShowKeys(view, HostOf, byId, false);
+  });
   arranger.Apply();
 
   // --- the worker ---------------------------------------------------------
@@ -183,7 +187,6 @@
   let nextId = 1;
   let received = false;
   let idleWaiters = [];
-  let view = null;
   let table = { RowCount: 1, Cells: [] };
   const shownVersions = { overlay: -1, curve: null };
   const pictureData = { picture: null, overlay: null };
