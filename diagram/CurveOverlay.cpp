@@ -11,7 +11,8 @@
 namespace sw {
 
 CurveOverlay::CurveOverlay()
-    : bitmap_(DiagramFrame::Width, DiagramFrame::Height, DiagramColours::Background)
+    : bitmap_(DiagramFrame::Width, DiagramFrame::Height, DiagramColours::Background),
+      changed_(Whole())
 {
 }
 
@@ -28,15 +29,38 @@ void CurveOverlay::CopyPicture(const PixelImage& picture)
         const std::size_t count =
             static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
         std::copy(picture.Bits(), picture.Bits() + count, bitmap_.Bits());
-        return;
+    } else {
+        bitmap_.DrawPicture(0, 0, picture);
     }
-    bitmap_.DrawPicture(0, 0, picture);
+    curve_ = {};
+    changed_ = Whole();
+}
+
+PixelRect CurveOverlay::TakeChanges()
+{
+    const PixelRect changed = changed_;
+    changed_ = {};
+    return changed;
 }
 
 void CurveOverlay::Draw(const PixelImage& diagramPicture, const CurveTable& curve,
-                        int32_t lineWidthMode)
+                        int32_t lineWidthMode, std::optional<uint64_t> pictureVersion)
 {
-    CopyPicture(diagramPicture);
+    const bool samePicture = pictureVersion && pictureVersion == pictureVersion_ &&
+                             diagramPicture.Width() == bitmap_.Width() &&
+                             diagramPicture.Height() == bitmap_.Height();
+    if (samePicture) {
+        // Only the previous curve's pixels differ from the picture.
+        for (int32_t y = curve_.Top; y < curve_.Top + curve_.Height; ++y) {
+            const Rgb* from = diagramPicture.Line(y) + curve_.Left;
+            std::copy(from, from + curve_.Width, bitmap_.Line(y) + curve_.Left);
+        }
+        changed_ = changed_.United(curve_);
+        curve_ = {};
+    } else {
+        CopyPicture(diagramPicture);
+    }
+    pictureVersion_ = pictureVersion;
     if (lineWidthMode == 1) {
         penWidth_ = 1;
     } else if (lineWidthMode == 2) {
@@ -64,6 +88,8 @@ void CurveOverlay::Draw(const PixelImage& diagramPicture, const CurveTable& curv
         penX = x;
         penY = y;
     }
+    curve_ = pen.Written();
+    changed_ = changed_.United(curve_);
 }
 
 } // namespace sw

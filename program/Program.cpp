@@ -173,6 +173,11 @@ const PixelImage& Program::OverlayBitmap() const
     return overlay_ ? overlay_->Bitmap() : released;
 }
 
+PixelRect Program::TakeOverlayChanges()
+{
+    return overlay_ ? overlay_->TakeChanges() : PixelRect{};
+}
+
 const PlanetProfile& Program::ProfileOf(Entry entry)
 {
     return EntryProfile(IsEntry(entry) ? static_cast<int>(IndexOf(entry)) : NoDataEntry);
@@ -392,7 +397,9 @@ void Program::DrawCurveOverlay()
         return;
     }
     // 5. The overlay bitmap is redrawn in place from Image1's picture.
-    overlay_->Draw(picture_, model_->Curve, lineWidthMode_);
+    // Image1's picture changes only with PictureVersion, so while that stays
+    // the overlay copies back only the previous curve's part of it.
+    overlay_->Draw(picture_, model_->Curve, lineWidthMode_, view_.PictureVersion);
     ++view_.OverlayVersion;
     view_.CurveShown = true;
 }

@@ -47,6 +47,7 @@
 #include "catalogue/Measurement.h"
 #include "numeric/Backend.h"
 #include "pixels/PixelImage.h"
+#include "pixels/PixelRect.h"
 #include "program/MeasurementGrid.h"
 #include "program/ProgramView.h"
 #include "program/WindowDefinition.h"
@@ -100,6 +101,11 @@ public:
     // The overlay bitmap (740 x 500): Image1's picture with the curve;
     // PaintBox1 shows it at (-40, 0) while View().CurveShown. Null after "Ende".
     const PixelImage& OverlayBitmap() const;
+    // For a front end that shows a copy of the overlay bitmap and brings it
+    // up to date: the rectangle of the bitmap that may have changed since
+    // the previous call (the whole bitmap at the first call; empty after
+    // "Ende"). Pixels outside it are as they were then.
+    PixelRect TakeOverlayChanges();
     // The clean diagram (BackgroundBitmap, 740 x 500); null after "Ende".
     const PixelImage& BackgroundBitmap() const { return backgroundBitmap_; }
     // The diagram export ("Diagramm" in the clipboard group, the window

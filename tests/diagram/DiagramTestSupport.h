@@ -4,6 +4,7 @@
 
 #include "diagram/DiagramColours.h"
 #include "pixels/PixelImage.h"
+#include "pixels/PixelRect.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -63,6 +64,16 @@ inline PixelSet Differences(const PixelImage& a, const PixelImage& b)
         }
     }
     return out;
+}
+
+// The bounding rectangle of a set of pixels (empty for none).
+inline PixelRect BoundsOf(const PixelSet& pixels)
+{
+    PixelRect bounds;
+    for (const Pixel& p : pixels) {
+        bounds = bounds.United({p.first, p.second, 1, 1});
+    }
+    return bounds;
 }
 
 // Pixels of one colour.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -378,6 +379,140 @@ TEST(CurveOverlayTest, NewOverlayIsBackgroundUntilDrawn)
     const sw::CurveOverlay overlay;
     EXPECT_EQ(overlay.Bitmap(), sw::test::BlankPicture());
     EXPECT_EQ(overlay.PenWidth(), 1);
+}
+
+// --- what changed ------------------------------------------------------------------------------
+
+struct ChangeStep
+{
+    std::vector<sw::CurveSample> samples;
+    int32_t mode;
+    std::optional<uint64_t> pictureVersion;
+    bool otherPicture;                  // drawn over the second picture
+    std::optional<sw::PixelRect> taken; // TakeChanges() after the drawing, if taken
+};
+
+struct ChangeCase
+{
+    const char* name;
+    std::vector<ChangeStep> steps;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OverlayChangeTest : public testing::TestWithParam<ChangeCase>
+{
+};
+
+constexpr sw::PixelRect WholeBitmap{0, 0, 740, 500};
+
+// Each drawing gives the bitmap of the whole copy with the curve, bit for
+// bit, however much of the picture it copied; what it reports as changed
+// is the expected rectangle and holds every pixel that differs from the
+// bitmap at the previous report.
+TEST_P(OverlayChangeTest, ReportsTheRectangleThatHoldsEveryChange)
+{
+    const ChangeCase& c = GetParam();
+    const sw::PixelImage pictures[] = {DiagramPicture(Kepler5b), DiagramPicture(6)};
+    sw::CurveOverlay overlay(pictures[0]);
+    EXPECT_EQ(overlay.TakeChanges(), WholeBitmap) << "a new overlay";
+    EXPECT_TRUE(overlay.TakeChanges().IsEmpty()) << "taken again";
+    sw::PixelImage reported = overlay.Bitmap();
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const ChangeStep& step = c.steps[i];
+        auto table = std::make_unique<sw::CurveTable>();
+        for (const sw::CurveSample& s : step.samples) {
+            table->Sample(++table->Count) = s;
+        }
+        const sw::PixelImage& picture = pictures[step.otherPicture ? 1 : 0];
+        overlay.Draw(picture, *table, step.mode, step.pictureVersion);
+        ASSERT_EQ(overlay.Bitmap(), ReferenceOverlay(picture, *table, overlay.PenWidth()))
+            << "drawing " << i;
+        if (!step.taken) {
+            continue;
+        }
+        const sw::PixelRect taken = overlay.TakeChanges();
+        EXPECT_EQ(taken, *step.taken) << "drawing " << i;
+        const PixelSet changed = sw::test::Differences(reported, overlay.Bitmap());
+        const sw::PixelRect bounds = sw::test::BoundsOf(changed);
+        EXPECT_EQ(bounds.United(taken), taken) << "drawing " << i << ": a change outside";
+        reported = overlay.Bitmap();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, OverlayChangeTest,
+    testing::Values(
+        // Over the same picture: the previous curve's rectangle and the new one's.
+        ChangeCase{"SamePictureTheTwoCurves",
+                   {{{{0, 100}, {100, 100}}, 1, 1, false, WholeBitmap},
+                    {{{0, 300}, {100, 300}}, 1, 1, false, sw::PixelRect{40, 100, 100, 201}}}},
+        ChangeCase{"BoldNeighbourRowIncluded",
+                   {{{{0, 100}, {100, 100}}, 2, 1, false, WholeBitmap},
+                    {{{10, 50}, {20, 50}}, 1, 1, false, sw::PixelRect{40, 50, 100, 52}},
+                    {{{10, 60}, {20, 60}}, 0, 1, false, sw::PixelRect{50, 50, 10, 11}}}},
+        // Not taken in between: everything since the last report.
+        ChangeCase{"UnitedUntilTaken",
+                   {{{{0, 100}, {100, 100}}, 1, 4, false, WholeBitmap},
+                    {{{0, 200}, {10, 200}}, 1, 4, false, std::nullopt},
+                    {{{600, 400}, {650, 400}}, 1, 4, false, std::nullopt},
+                    {{{300, 20}, {310, 20}}, 1, 4, false, sw::PixelRect{40, 20, 650, 381}}}},
+        ChangeCase{"CurveWhollyOutsideChangesNothing",
+                   {{{{-100, 100}, {-50, 100}}, 1, 1, false, WholeBitmap},
+                    {{{800, 100}, {900, 100}}, 1, 1, false, sw::PixelRect{}}}},
+        ChangeCase{"TheSameCurveAgain",
+                   {{{{0, 100}, {100, 120}}, 1, 1, false, WholeBitmap},
+                    {{{0, 100}, {100, 120}}, 1, 1, false, sw::PixelRect{40, 100, 100, 21}}}},
+        // Another picture version, or none, copies and reports the whole.
+        ChangeCase{"NewPictureVersionIsWhole",
+                   {{{{0, 100}, {100, 100}}, 1, 1, false, WholeBitmap},
+                    {{{0, 100}, {100, 100}}, 1, 2, true, WholeBitmap},
+                    {{{0, 110}, {100, 110}}, 1, 2, true, sw::PixelRect{40, 100, 100, 11}}}},
+        ChangeCase{"NoVersionIsWhole",
+                   {{{{0, 100}, {100, 100}}, 1, 1, false, WholeBitmap},
+                    {{{0, 100}, {100, 100}}, 1, std::nullopt, false, WholeBitmap},
+                    {{{0, 100}, {100, 100}}, 1, std::nullopt, false, WholeBitmap}}},
+        // The version alone does not say the picture is the same one: a
+        // drawing without a version in between leaves no curve rectangle to
+        // rely on.
+        ChangeCase{"VersionAfterNoneCopiesTheWhole",
+                   {{{{0, 100}, {100, 100}}, 1, 1, false, WholeBitmap},
+                    {{{0, 300}, {100, 300}}, 1, std::nullopt, true, WholeBitmap},
+                    {{{0, 200}, {100, 200}}, 1, 1, false, WholeBitmap}}},
+        ChangeCase{"EmptyTableErasesTheCurve",
+                   {{{{0, 100}, {100, 130}}, 1, 1, false, WholeBitmap},
+                    {{}, 1, 1, false, sw::PixelRect{40, 100, 100, 31}}}}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// Synthesised curves over the diagram, one slider at a time: the bitmap is
+// the whole copy's bit for bit, and the report holds every change while
+// leaving out most of the bitmap.
+TEST(CurveOverlayChangeTest, SliderStepsOfTheSlowestSetting)
+{
+    const sw::PixelImage picture = DiagramPicture(Kepler5b);
+    sw::CurveOverlay overlay(picture);
+    overlay.TakeChanges();
+    sw::PixelImage reported = overlay.Bitmap();
+    const sw::SliderPositions steps[] = {{0, 0, 120000, 1000, 0},       {0, 0, 120000, 1001, 0},
+                                         {0, 0, 120000, 1001, 200},     {0, 0, 119999, 1001, 200},
+                                         {1, 0, 119999, 1001, 200},     {1, 1, 119999, 1001, 200},
+                                         {900, 900, 4000, 3000, -20000}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto model = Synthesize(Kepler5b, steps[i]);
+        overlay.Draw(picture, model->Curve, 2, 7);
+        ASSERT_EQ(overlay.Bitmap(), ReferenceOverlay(picture, model->Curve, 2)) << "step " << i;
+        const sw::PixelRect taken = overlay.TakeChanges();
+        const sw::PixelRect bounds =
+            sw::test::BoundsOf(sw::test::Differences(reported, overlay.Bitmap()));
+        EXPECT_EQ(bounds.United(taken), taken) << "step " << i << ": a change outside";
+        if (i > 0 && i < 6) {
+            EXPECT_LT(int64_t{taken.Width} * taken.Height, 740 * 500 / 4) << "step " << i;
+        }
+        reported = overlay.Bitmap();
+    }
 }
 
 } // namespace

@@ -169,6 +169,9 @@ TEST_P(LineRuleTest, MatchesTheRuleWithPerPixelClipping)
         sw::DrawLine(surface, x0, y0, x1, y1, c.width);
         ASSERT_EQ(actual, expected)
             << "(" << x0 << "," << y0 << ") -> (" << x1 << "," << y1 << ") width " << c.width;
+        // The surface's record of what it wrote is the drawn pixels' bounds.
+        ASSERT_EQ(surface.Written(), sw::test::BoundsOf(sw::test::PixelsOf(actual, Red)))
+            << "(" << x0 << "," << y0 << ") -> (" << x1 << "," << y1 << ") width " << c.width;
     }
 }
 
@@ -184,6 +187,26 @@ TEST(PixelSurfaceTest, FillRectIsHalfOpenAndClipped)
     sw::PixelSurface surface(image, Red);
     surface.FillRect(-5, 8, 2, 30);
     EXPECT_EQ(sw::test::PixelsOf(image, Red), (PixelSet{{0, 8}, {1, 8}, {0, 9}, {1, 9}}));
+    EXPECT_EQ(surface.Written(), (sw::PixelRect{0, 8, 2, 2}));
+}
+
+// What a surface has written: the bounds of its pixels over every call, none
+// for writes that all fell outside.
+TEST(PixelSurfaceTest, WrittenBoundsEveryPixelWritten)
+{
+    sw::PixelImage image = Small();
+    sw::PixelSurface surface(image, Red);
+    EXPECT_TRUE(surface.Written().IsEmpty());
+    surface.Set(-1, 3);
+    surface.Set(12, 3);
+    surface.FillRect(4, 4, 4, 9);
+    surface.FillRect(20, 0, 30, 5);
+    EXPECT_TRUE(surface.Written().IsEmpty());
+    surface.Set(7, 2);
+    surface.SetInside(3, 6);
+    EXPECT_EQ(surface.Written(), (sw::PixelRect{3, 2, 5, 5}));
+    surface.FillRect(10, 8, 40, 40);
+    EXPECT_EQ(surface.Written(), (sw::PixelRect{3, 2, 9, 8}));
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace sw::test {
 namespace {
@@ -57,6 +59,59 @@ TEST(ProgramPixelSweep, PicturesAndOverlaysAsRecorded)
         }
     }
     EXPECT_EQ(compared, 14 * (1 + 12 * 2));
+}
+
+// A front end that keeps a copy of the overlay brings it up to date from
+// TakeOverlayChanges() alone: through a run of every kind of event, the
+// copy patched with the reported rectangles equals the bitmap.
+TEST(ProgramOverlayChanges, PatchedCopyEqualsTheBitmap)
+{
+    Program program(AssetData::DiagramBackground());
+    const PixelRect first = program.TakeOverlayChanges();
+    EXPECT_EQ(first, (PixelRect{0, 0, 740, 500}));
+    PixelImage copy = program.OverlayBitmap();
+    std::vector<PixelRect> reported;
+    int64_t reportedArea = 0;
+    const auto step = [&](const std::string& what, const std::function<void()>& event) {
+        event();
+        program.Finish();
+        const PixelRect r = program.TakeOverlayChanges();
+        reported.push_back(r);
+        reportedArea += int64_t{r.Width} * r.Height;
+        if (program.OverlayBitmap().IsNull()) {
+            EXPECT_TRUE(r.IsEmpty()) << what;
+            return;
+        }
+        for (int32_t y = r.Top; y < r.Top + r.Height; ++y) {
+            for (int32_t x = r.Left; x < r.Left + r.Width; ++x) {
+                copy.SetPixel(x, y, program.OverlayBitmap().Pixel(x, y));
+            }
+        }
+        ASSERT_EQ(copy, program.OverlayBitmap()) << what;
+    };
+    step("zum Programm", [&] { program.Press(Command::CloseInfo); });
+    step("Kepler 5b", [&] { program.ClickRadio(1); });
+    step("period", [&] { program.Move(Parameter::Period, 120000); });
+    step("mass", [&] { program.Move(Parameter::PlanetMass, 1001); });
+    step("offset", [&] { program.Move(Parameter::TimeOffset, 200); });
+    step("e", [&] { program.Move(Parameter::Eccentricity, 1); });
+    step("omega", [&] { program.Move(Parameter::PeriastronAngle, 1); });
+    step("bold", [&] { program.Press(Command::BoldCurve); });
+    step("mass, bold", [&] { program.Move(Parameter::PlanetMass, 1500); });
+    step("thin", [&] { program.Press(Command::ThinCurve); });
+    step("curve off", [&] { program.Press(Command::HideCurve); });
+    step("another entry", [&] { program.ClickRadio(7); });
+    step("mass there", [&] { program.Move(Parameter::PlanetMass, 900); });
+    step("suggestion", [&] { program.Press(Command::Suggest); });
+    step("data panel", [&] { program.Press(Command::ShowData); });
+    step("data panel closed", [&] { program.Press(Command::CloseData); });
+    step("Ende", [&] { program.Press(Command::Quit); });
+    // The slider steps after "Kepler 5b" report a band, not the whole.
+    EXPECT_EQ(reported[2], (PixelRect{0, 0, 740, 500})) << "the first curve on a new picture";
+    for (const std::size_t k : {3u, 4u, 5u, 6u}) {
+        EXPECT_LT(int64_t{reported[k].Width} * reported[k].Height, 740 * 500 / 4) << k;
+    }
+    EXPECT_GT(reportedArea, 0);
 }
 
 } // namespace

@@ -22,6 +22,10 @@
 //   sw_table(h)                  the table's rows as JSON
 //   sw_picture_words(h) / sw_overlay_words(h)  the 740 x 500 diagram picture /
 //                                overlay bitmap as 0xFFRRGGBB words, in place
+//   sw_overlay_changes(h)        the overlay's rectangle that may have changed
+//                                since the previous call: four int32 x, y,
+//                                width, height (the whole bitmap the first
+//                                time), valid until the next call
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_layout_script()           the page's layout table as a script (for the
 //                                build)
@@ -149,6 +153,7 @@ struct Core
     std::optional<sw::ProgramView> shown;
     std::string json;
     std::vector<uint8_t> rgba;
+    std::array<int32_t, 4> changes{};
 };
 
 } // namespace
@@ -249,6 +254,13 @@ const sw::Rgb* sw_overlay_words(Core* core)
 {
     const sw::PixelImage& image = core->program.OverlayBitmap();
     return image.IsNull() ? nullptr : image.Bits();
+}
+
+const int32_t* sw_overlay_changes(Core* core)
+{
+    const sw::PixelRect r = core->program.TakeOverlayChanges();
+    core->changes = {r.Left, r.Top, r.Width, r.Height};
+    return core->changes.data();
 }
 
 // The diagram export's caption "Rv (m/s) " on its opaque box

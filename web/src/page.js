@@ -372,7 +372,6 @@
           }
           changed = { x, y, image: new ImageData(bytes, width, height) };
         }
-        recycle.push(data);
       }
     }
     if (message.overlay === null && v.Closed) pictureData.overlay = null;

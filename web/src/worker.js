@@ -13,9 +13,10 @@
 //     table    { RowCount, Cells } when the table's texts changed
 //     picture  740 x 500 RGBA bytes of Image1's picture when it was redrawn
 //     overlay  { x, y, width, height, data } when the overlay bitmap was
-//              redrawn: the rectangle of it that changed since the overlay
-//              sent before (the whole 740 x 500 the first time and after
-//              none), data its RGBA bytes at the start of a 740 x 500 buffer
+//              redrawn: the rectangle of it that may have changed since the
+//              overlay sent before, as the core reports it (the whole 740 x
+//              500 the first time), data its RGBA bytes (width x height; the
+//              whole in a 740 x 500 buffer the page may hand back)
 //     caption  { width, height, data } the export caption "Rv (m/s) " (first answer only)
 //     timing   { compute, pack } milliseconds for the events and for packing the state,
 //              { start, sent } when the batch was taken up and the answer sent (ms since the epoch)
@@ -51,60 +52,23 @@ function Pixels(pointer) {
   return out.buffer;
 }
 
-// The overlay as last sent (its 0xFFRRGGBB words): a redrawn overlay
-// mostly differs from it in a band around the curve, and only that
-// rectangle is packed and shown.
-let sentOverlay = null;
-
 function Convert(c) {
   return (c & 0xff00ff00) | ((c >>> 16) & 0xff) | ((c & 0xff) << 16);
 }
 
-// The bounding rectangle of the words that differ between a and b (740 x
-// 500 each); width 0 when none does.
-function Changed(a, b) {
-  let top = 0;
-  let bottom = Height;
-  const rowDiffers = (y) => {
-    for (let k = y * Width, end = k + Width; k < end; ++k) if (a[k] !== b[k]) return true;
-    return false;
-  };
-  while (top < Height && !rowDiffers(top)) ++top;
-  if (top === Height) return { x: 0, y: 0, width: 0, height: 0 };
-  while (!rowDiffers(bottom - 1)) --bottom;
-  let left = Width;
-  let right = 0;
-  for (let y = top; y < bottom; ++y) {
-    const row = y * Width;
-    let x = 0;
-    while (x < left && a[row + x] === b[row + x]) ++x;
-    left = Math.min(left, x);
-    x = Width;
-    while (x > right && a[row + x - 1] === b[row + x - 1]) --x;
-    right = Math.max(right, x);
-  }
-  return { x: left, y: top, width: right - left, height: bottom - top };
-}
-
+// The overlay's rectangle that changed since the overlay sent before, as
+// the core reports it (the whole bitmap the first time): its pixels in a
+// buffer of their own, or the whole in a reused one.
 function Overlay(pointer) {
-  if (!pointer) {
-    sentOverlay = null;
-    return null;
-  }
+  const [x, y, width, height] = new Int32Array(core.HEAPU8.buffer, core._sw_overlay_changes(handle), 4);
+  if (!pointer) return null;
+  if (width === Width && height === Height) return { x, y, width, height, data: Pixels(pointer) };
   const words = new Int32Array(core.HEAPU8.buffer, pointer, Width * Height);
-  if (!sentOverlay) {
-    sentOverlay = words.slice();
-    return { x: 0, y: 0, width: Width, height: Height, data: Pixels(pointer) };
+  const out = new Int32Array(width * height);
+  for (let row = y * Width + x, end = (y + height) * Width, k = 0; row < end; row += Width) {
+    for (let p = row, rowEnd = row + width; p < rowEnd; ++p) out[k++] = Convert(words[p]);
   }
-  const r = Changed(words, sentOverlay);
-  const reused = pool.pop();
-  const out = reused ? new Int32Array(reused) : new Int32Array(Width * Height);
-  for (let y = r.y, k = 0; y < r.y + r.height; ++y) {
-    const row = y * Width;
-    for (let x = r.x; x < r.x + r.width; ++x) out[k++] = Convert(words[row + x]);
-    sentOverlay.set(words.subarray(row + r.x, row + r.x + r.width), row + r.x);
-  }
-  return Object.assign(r, { data: out.buffer });
+  return { x, y, width, height, data: out.buffer };
 }
 
 // The diagram export's caption image, sent once with the first state.

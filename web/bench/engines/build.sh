@@ -5,7 +5,9 @@
 #   bash web/bench/engines/build.sh [variant ...]
 # Variants: O2 (the core's options), O3, Os, O2-int128 (the compiler's
 # unsigned __int128 instead of 32-bit halves), O3-nolink (compiled at -O3,
-# linked without an optimisation level: no wasm-opt pass over the module).
+# linked without an optimisation level: no wasm-opt pass over the module),
+# O3-lto (compiled and linked at -O3 with link-time optimisation, so that
+# the hot loops' calls across source files can be inlined).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 out=$root/build/web/engines
@@ -24,6 +26,7 @@ for v in "${variants[@]}"; do
     Os) opt=-Os ;;
     O2-int128) defs=() ;;
     O3-nolink) opt=-O3 link=-O0 ;;
+    O3-lto) opt="-O3 -flto" ;;
     *) echo "unknown variant $v" >&2; exit 2 ;;
   esac
   if [ -n "$link" ]; then
@@ -41,7 +44,8 @@ for v in "${variants[@]}"; do
     echo "built $out/$v.js"
     continue
   fi
-  (cd "$root" && em++ "$opt" -std=c++20 -ffp-contract=off -fno-fast-math -DSW_SOFT_EXTENDED=1 \
+  # shellcheck disable=SC2086 # opt may hold two options
+  (cd "$root" && em++ $opt -std=c++20 -ffp-contract=off -fno-fast-math -DSW_SOFT_EXTENDED=1 \
     "${defs[@]}" -I. -o "$out/$v.js" web/bench/engines/EngineStep.cpp \
     numeric/*.cpp catalogue/*.cpp model/*.cpp \
     -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=EngineStep -sENVIRONMENT=web,node \
