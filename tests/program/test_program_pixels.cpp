@@ -90,7 +90,7 @@ TEST(ProgramOverlayChanges, PatchedCopyEqualsTheBitmap)
         ASSERT_EQ(copy, program.OverlayBitmap()) << what;
     };
     step("zum Programm", [&] { program.Press(Command::CloseInfo); });
-    step("Kepler 5b", [&] { program.ClickRadio(1); });
+    step("Kepler 5b", [&] { program.Choose(Entry::Kepler5b); });
     step("period", [&] { program.Move(Parameter::Period, 120000); });
     step("mass", [&] { program.Move(Parameter::PlanetMass, 1001); });
     step("offset", [&] { program.Move(Parameter::TimeOffset, 200); });
@@ -100,7 +100,7 @@ TEST(ProgramOverlayChanges, PatchedCopyEqualsTheBitmap)
     step("mass, bold", [&] { program.Move(Parameter::PlanetMass, 1500); });
     step("thin", [&] { program.Press(Command::ThinCurve); });
     step("curve off", [&] { program.Press(Command::HideCurve); });
-    step("another entry", [&] { program.ClickRadio(7); });
+    step("another entry", [&] { program.Choose(Entry::HATP2b); });
     step("mass there", [&] { program.Move(Parameter::PlanetMass, 900); });
     step("suggestion", [&] { program.Press(Command::Suggest); });
     step("data panel", [&] { program.Press(Command::ShowData); });
