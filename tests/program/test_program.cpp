@@ -101,7 +101,8 @@ TEST(ProgramStart, IsTheInfoPanelOverKeineDaten)
     EXPECT_EQ(v.OffsetStepSeconds, 1);
     EXPECT_EQ(v.Title, std::string(12, ' '));
     EXPECT_EQ(v.Readouts[6], TenBlanks);
-    EXPECT_EQ(v.Readouts[0], "");
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(v.Readouts[i], "") << "Edit" << i + 1;
     EXPECT_EQ(v.OffsetText, "Edit8");
     EXPECT_EQ(v.CardEntry, Entry::NoData);
     for (int32_t i = 0; i < SliderCount; ++i)
@@ -110,6 +111,8 @@ TEST(ProgramStart, IsTheInfoPanelOverKeineDaten)
     EXPECT_EQ(program.Table().Cell(1, 0), "Zeit (Tage)");
     EXPECT_EQ(program.Table().Cell(2, 0), "Radialgeschwindigkeit (m/s)");
     EXPECT_EQ(program.Table().Cell(3, 0), "Messfehler (m/s)");
+    EXPECT_EQ(program.Table().Cell(0, 0), "");
+    EXPECT_EQ(program.Table().Cell(0, 1), "") << "no row numbers until measurements are shown";
     EXPECT_EQ(program.Table().RowCount(), MeasurementGrid::StartRowCount);
     EXPECT_EQ(program.LineWidthMode(), 0);
     // "keine Daten" loads the eight Kepler 5b points but plots none of them.

@@ -1,7 +1,7 @@
 // The curve as the window shows it: through every drawn sample inside the
 // paint box, two pixels thick when bold, offset so that sample X = 0 is the
-// time axis; the markers on the diagram picture; the overlay buffer reused
-// without copies; and the curve kept through repaints of the window.
+// time axis; the overlay buffer reused without copies; and the curve kept through repaints of the
+// window.
 #include "FormDriver.h"
 
 #include <QApplication>
@@ -152,28 +152,6 @@ TEST(CurveOffset, BoldIsTwoPixelsThinIsOne)
     EXPECT_EQ(redInColumn(), 2) << "bold stays bold after slider changes";
     ASSERT_TRUE(driver.Click("Button9"));
     EXPECT_EQ(redInColumn(), 1);
-}
-
-// ---------------------------------------------------------------------------
-// The markers live on the diagram picture and go with the next selection.
-
-TEST(Markers, Kepler5bRecordOneOnTheDiagramPictureUntilTheNextSelection)
-{
-    LocaleScope locale{QLocale::c()};
-    FormDriver driver;
-    ASSERT_TRUE(driver.Click("Button12"));
-    ASSERT_TRUE(driver.Click("RadioButton1"));
-    const QImage& picture = driver.Picture();
-    const auto rgb = [&picture](int x, int y) { return Rgb(picture.pixelColor(x, y)); };
-    EXPECT_EQ(rgb(255, 149), "0,0,255");
-    EXPECT_EQ(rgb(254, 148), "0,0,255");
-    EXPECT_EQ(rgb(256, 150), "0,0,255");
-    EXPECT_EQ(rgb(255, 145), "120,120,255") << "top of the error bar";
-    EXPECT_EQ(rgb(255, 153), "120,120,255") << "bottom of the error bar";
-    EXPECT_EQ(rgb(255, 144), "238,238,238");
-    ASSERT_TRUE(driver.Click("RadioButton5"));
-    EXPECT_EQ(Rgb(driver.Picture().pixelColor(255, 149)), "238,238,238");
-    EXPECT_EQ(Rgb(driver.Picture().pixelColor(255, 145)), "238,238,238");
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,5 @@
-// The window's behaviour: start state after FormCreate, the window itself,
-// the planet radio group, the focus order, slider notification, the panel
-// buttons, stacking and scrolling.
+// The window itself: its caption and state, the off-screen bitmaps, the
+// planet radio group, the focus order, stacking and scrolling.
 #include "FormFixture.h"
 #include "assets/AssetLibrary.h"
 #include "ui/AutoSizeLabel.h"
@@ -53,31 +52,6 @@ TEST_F(FormTest, WindowIsFormOneCaptionedSternwippeAndOpensMaximised)
                          TForm1::RestoredHeight);
     EXPECT_EQ(restored, QRect(174, 428, 1098, 1206));
     EXPECT_EQ(form.normalGeometry().size(), restored.size());
-}
-
-TEST_F(FormTest, StartStateAfterFormCreate)
-{
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
-        EXPECT_EQ(Get<QLineEdit>(name)->text(), QString()) << name;
-    EXPECT_EQ(Get<QLineEdit>("Edit7")->text(), QString(10, QLatin1Char(' ')));
-    EXPECT_EQ(Get<QLineEdit>("Edit8")->text(), QStringLiteral("Edit8"));
-    EXPECT_EQ(Get<AutoSizeLabel>("Label9")->text(), QString(12, QLatin1Char(' ')));
-    EXPECT_EQ(Get<AutoSizeLabel>("Label4")->text(), QStringLiteral("Planetenmasse"));
-    EXPECT_EQ(Rgb(Get("Label4")->palette().color(QPalette::WindowText)), "255,255,255");
-    EXPECT_FALSE(Get("Button6")->isEnabled());
-    EXPECT_FALSE(Get("Button6")->isHidden());
-    EXPECT_TRUE(Get("Button10")->isHidden());
-    EXPECT_FALSE(Get("Panel3")->isHidden());
-    EXPECT_TRUE(Get("Panel1")->isHidden());
-    EXPECT_TRUE(Get<QRadioButton>("RadioButton5")->isChecked());
-
-    auto* grid = Get<StringGrid>("StringGrid1");
-    EXPECT_EQ(grid->RowCount(), 186);
-    EXPECT_EQ(grid->Cell(0, 0), QString());
-    EXPECT_EQ(grid->Cell(1, 0), QStringLiteral("Zeit (Tage)"));
-    EXPECT_EQ(grid->Cell(2, 0), QStringLiteral("Radialgeschwindigkeit (m/s)"));
-    EXPECT_EQ(grid->Cell(3, 0), QStringLiteral("Messfehler (m/s)"));
-    EXPECT_EQ(grid->Cell(0, 1), QString()) << "no row numbers until measurements are shown";
 }
 
 TEST_F(FormTest, OffscreenBitmapsFollowTheDiagramPicture)
@@ -200,118 +174,6 @@ TEST_F(FormTest, LabelsPicturesAndGroupsTakeNoFocus)
     for (const char* name : stops)
         EXPECT_TRUE(Get(name)->focusPolicy() & Qt::TabFocus) << name;
 }
-
-// ---------------------------------------------------------------------------
-// Sliders notify only real changes, also programmatic ones; positions clamp.
-// ScrollBar5's handler writes its position into Edit8, which makes the
-// notifications visible.
-
-struct OffsetRow
-{
-    std::string name;
-    std::vector<int> positions; // assigned in turn
-    int stored;                 // the slider's position afterwards
-    QString edit8;              // Edit8 afterwards ("x" = untouched since the reset)
-};
-
-void PrintTo(const OffsetRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-const OffsetRow Offsets[] = {
-    {"Negative", {-139430}, -139430, "-139430"},
-    {"ClampsAboveMax", {600001}, 600000, "600000"},
-    {"ClampsBelowMin", {-2000000}, -900000, "-900000"},
-    {"SamePositionNotifiesNothing", {0}, 0, "x"},
-    {"ClampedToTheCurrentPositionNotifiesNothing", {600000, 700000}, 600000, "x"},
-    {"EveryChangeNotifies", {200, 400, 600}, 600, "600"},
-};
-
-class OffsetSlider : public testing::TestWithParam<OffsetRow>
-{
-};
-
-TEST_P(OffsetSlider, WritesItsPositionIntoEdit8OnEveryChange)
-{
-    TForm1 form;
-    auto* slider = Find<QScrollBar>(form, "ScrollBar5");
-    auto* edit8 = Find<QLineEdit>(form, "Edit8");
-    ASSERT_NE(slider, nullptr);
-    ASSERT_NE(edit8, nullptr);
-    EXPECT_EQ(edit8->text(), QStringLiteral("Edit8")) << "the start position notifies nothing";
-    const std::vector<int>& positions = GetParam().positions;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        if (i + 1 == positions.size())
-            edit8->setText(QStringLiteral("x")); // only the last assignment is observed
-        slider->setValue(positions[i]);
-    }
-    EXPECT_EQ(slider->value(), GetParam().stored);
-    EXPECT_EQ(edit8->text(), GetParam().edit8);
-}
-
-INSTANTIATE_TEST_SUITE_P(Window, OffsetSlider, testing::ValuesIn(Offsets), RowName());
-
-// ---------------------------------------------------------------------------
-// The panel buttons switch between the diagram, the data panel and the info
-// panel; "Daten " and "Diagramm" share one place and never show together.
-
-struct ViewRow
-{
-    std::string name;
-    bool enableData;                 // a planet is selected: "Daten " enabled
-    std::vector<std::string> clicks; // buttons clicked in turn
-    bool panel3, panel1, button6, button10;
-};
-
-void PrintTo(const ViewRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
-
-const ViewRow Views[] = {
-    {"Start", false, {}, true, false, true, false},
-    {"LeaveTheInfoPanel", false, {"Button12"}, false, false, true, false},
-    {"InfoAgain", false, {"Button12", "Button5"}, true, false, true, false},
-    {"OpenTheDataPanel", true, {"Button12", "Button6"}, false, true, false, true},
-    {"CloseWithDiagramm", true, {"Button12", "Button6", "Button10"}, false, false, true, false},
-    {"CloseWithX", true, {"Button12", "Button6", "Button8"}, false, false, true, false},
-    {"InfoOverTheOpenDataPanel", true, {"Button12", "Button6", "Button5"}, true, true, false, true},
-    {"BackFromInfoToTheDataPanel",
-     true,
-     {"Button12", "Button6", "Button5", "Button12"},
-     false,
-     true,
-     false,
-     true},
-};
-
-class ViewSwitching : public testing::TestWithParam<ViewRow>
-{
-};
-
-TEST_P(ViewSwitching, PanelsAndTheirButtons)
-{
-    TForm1 form;
-    form.show();
-    QApplication::processEvents();
-    const ViewRow& row = GetParam();
-    if (row.enableData)
-        Find(form, "Button6")->setEnabled(true);
-    for (const std::string& name : row.clicks) {
-        auto* button = Find<QPushButton>(form, name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name << " cannot be clicked";
-        button->click();
-    }
-    EXPECT_EQ(!Find(form, "Panel3")->isHidden(), row.panel3);
-    EXPECT_EQ(!Find(form, "Panel1")->isHidden(), row.panel1);
-    EXPECT_EQ(!Find(form, "Button6")->isHidden(), row.button6);
-    EXPECT_EQ(!Find(form, "Button10")->isHidden(), row.button10);
-    EXPECT_NE(row.button6, row.button10);
-}
-
-INSTANTIATE_TEST_SUITE_P(Window, ViewSwitching, testing::ValuesIn(Views), RowName());
 
 // ---------------------------------------------------------------------------
 // Stacking order.

@@ -1,66 +1,31 @@
-// The interaction flow, scenario by scenario: from the start state a user's
-// clicks and slider moves, then the pipeline runs counted, the readouts, the
-// curve as the window shows it (pixel for pixel against an independent model
-// and overlay), the diagram picture and the view state.
+// What the window shows after a user's clicks and slider moves: the
+// Program's view, in every control of the window definition that shows a
+// view field, the paint box borrowing the overlay bitmap at (-40, 0), and,
+// where no panel covers the diagram, the overlay's pixels (or the picture's
+// without a curve) on the screen. Which states the events lead to is the
+// Program's matter (tests/program); here only that they reach the controls
+// and that the controls' events reach the Program.
 #include "FormDriver.h"
+#include "program/Program.h"
+#include "program/WindowDefinition.h"
+#include "ui/AutoSizeLabel.h"
 
 #include <QApplication>
+#include <QRadioButton>
 
 #include <ostream>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace sw::test {
 namespace {
-
-enum class Curve
-{
-    None,
-    Thin,
-    Bold
-};
-
-enum class Readouts
-{
-    Start,   // Edit1 .. Edit6 empty, Edit7 ten blanks
-    Current, // Edit1 .. Edit7 as a fresh model gives them for the sliders and entry
-    Kept     // not compared with a model (a selection came after the last run)
-};
-
-struct View
-{
-    bool panel3, panel1, button6, button10, button6Enabled;
-};
-
-constexpr View Info{true, false, true, false, false};
-constexpr View Diagram{false, false, true, false, false};
-constexpr View DiagramWithData{false, false, true, false, true};
-constexpr View Data{false, true, false, true, true};
-constexpr View StrayButton{false, false, false, true, false};
-
-struct Scenario
-{
-    std::string name;
-    std::vector<Step> steps;
-    int runs; // pipeline runs in all
-    Curve curve;
-    View view;
-    Readouts readouts;
-    std::vector<std::pair<std::string, QString>> texts; // exact texts of edits
-};
-
-void PrintTo(const Scenario& s, std::ostream* os)
-{
-    *os << s.name;
-}
 
 const Step ZumProgramm{"Button12", {}};
 const Step Kepler5b{"RadioButton1", {}};
 const Step Hd17156b{"RadioButton2", {}};
 const Step NoData{"RadioButton5", {}};
 const Step Suggestion{"Button7", {}};
-const Step Thin{"Button9", {}};
 const Step Bold{"Button11", {}};
 const Step CurveOff{"Button1", {}};
 const Step InfoButton{"Button5", {}};
@@ -68,238 +33,183 @@ const Step DataButton{"Button6", {}};
 const Step DiagramButton{"Button10", {}};
 const Step CloseX{"Button8", {}};
 
-const QString Blanks10(10, QLatin1Char(' '));
-const QString Blanks11(11, QLatin1Char(' '));
+struct ShownCase
+{
+    std::string name;
+    std::vector<Step> steps;
+};
 
-const Scenario Scenarios[] = {
-    {"Start", {}, 0, Curve::None, Info, Readouts::Start, {}},
-    {"ZumProgrammAfterStart",
-     {ZumProgramm},
-     1,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {{"Edit1", "0.000"},
-      {"Edit2", "0.0"},
-      {"Edit3", "4.000"},
-      {"Edit4", "1.000"},
-      {"Edit7", Blanks11}}},
-    {"SliderRedrawsCurveAndReadouts",
-     {ZumProgramm, {"ScrollBar3", 5000}},
-     2,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {{"Edit3", "5.000"}}},
-    {"EverySliderRunsThePipeline",
+void PrintTo(const ShownCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ShownCase ShownCases[] = {
+    {"Start", {}},
+    {"CurveAfterZumProgramm", {ZumProgramm}},
+    {"EverySliderMoved",
      {ZumProgramm,
       {"ScrollBar1", 300},
       {"ScrollBar2", 900},
       {"ScrollBar3", 2500},
       {"ScrollBar4", 3000},
-      {"ScrollBar5", -139430}},
-     6,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {{"Edit1", "0.300"}, {"Edit2", "90.0"}, {"Edit4", "3.000"}, {"Edit8", "-139430"}}},
-    {"SamePositionRunsNothing",
-     {ZumProgramm, {"ScrollBar3", 4000}},
-     1,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {}},
-    {"CurveOffRemovesTheCurveOnly",
-     {ZumProgramm, CurveOff},
-     1,
-     Curve::None,
-     Diagram,
-     Readouts::Current,
-     {{"Edit3", "4.000"}, {"Edit7", Blanks11}}},
-    {"CurveOffBeforeAnyCurve", {CurveOff}, 0, Curve::None, Info, Readouts::Start, {}},
-    {"SliderAfterCurveOffBringsItBack",
-     {ZumProgramm, CurveOff, {"ScrollBar1", 100}},
-     2,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {}},
-    {"BoldButton", {ZumProgramm, Bold}, 2, Curve::Bold, Diagram, Readouts::Current, {}},
-    {"BoldStaysBoldAfterSliders",
-     {ZumProgramm, Bold, {"ScrollBar2", 450}, {"ScrollBar4", 2000}},
-     4,
-     Curve::Bold,
-     Diagram,
-     Readouts::Current,
-     {}},
-    {"ThinAfterBold", {ZumProgramm, Bold, Thin}, 3, Curve::Thin, Diagram, Readouts::Current, {}},
-    {"WidthButtonUnderTheDataPanel",
-     {ZumProgramm, Kepler5b, DataButton, Bold},
-     2,
-     Curve::Bold,
-     Data,
-     Readouts::Current,
-     {}},
-    {"ClosingTheDataPanelDrawsItAgain",
-     {ZumProgramm, Kepler5b, DataButton, Bold, DiagramButton},
-     3,
-     Curve::Bold,
-     DiagramWithData,
-     Readouts::Current,
-     {}},
-    {"ClosingWithX",
-     {ZumProgramm, Kepler5b, DataButton, CloseX},
-     2,
-     Curve::Thin,
-     DiagramWithData,
-     Readouts::Current,
-     {}},
-    {"OpeningTheDataPanelRecomputesNothing",
-     {ZumProgramm, Kepler5b, DataButton},
-     1,
-     Curve::None,
-     Data,
-     Readouts::Kept,
-     {}},
-    {"InfoThenZumProgrammRecomputes",
-     {ZumProgramm, InfoButton, ZumProgramm},
-     2,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {}},
-    {"InfoOverTheDataPanelThenBack",
-     {ZumProgramm, Kepler5b, DataButton, InfoButton, ZumProgramm},
-     2,
-     Curve::Thin,
-     Data,
-     Readouts::Current,
-     {}},
-    {"SuggestionForNoDataMovesNothing",
-     {ZumProgramm, Suggestion},
-     1,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {}},
-    // Kepler 5b's suggestion moves ScrollBar3, ScrollBar4 and ScrollBar5.
-    {"SuggestionOnce",
-     {ZumProgramm, Kepler5b, Suggestion},
-     4,
-     Curve::Thin,
-     DiagramWithData,
-     Readouts::Current,
-     {{"Edit3", "3.546"}, {"Edit4", "2.120"}, {"Edit8", "-139430"}}},
-    {"SuggestionTwiceSecondRunsNothing",
-     {ZumProgramm, Kepler5b, Suggestion, Suggestion},
-     4,
-     Curve::Thin,
-     DiagramWithData,
-     Readouts::Current,
-     {{"Edit3", "3.546"}}},
-    {"AnotherEntryRemovesTheCurve",
-     {ZumProgramm, Kepler5b, Suggestion, Hd17156b},
-     4,
-     Curve::None,
-     DiagramWithData,
-     Readouts::Kept,
-     {{"Edit3", "3.546"}, {"Edit4", "2.120"}}},
-    {"BackToTheEntryNoCurveUntilASliderMoves",
-     {ZumProgramm, Kepler5b, Suggestion, Hd17156b, Kepler5b, Suggestion},
-     4,
-     Curve::None,
-     DiagramWithData,
-     Readouts::Kept,
-     {{"Edit3", "3.546"}}},
-    {"BackToTheEntryThenASlider",
-     {ZumProgramm, Kepler5b, Suggestion, Hd17156b, Kepler5b, {"ScrollBar1", 5}},
-     5,
-     Curve::Thin,
-     DiagramWithData,
-     Readouts::Current,
-     {}},
-    {"NoDataWithTheDataPanelOpenLeavesTheStrayButton",
-     {ZumProgramm, Kepler5b, DataButton, NoData},
-     1,
-     Curve::None,
-     StrayButton,
-     Readouts::Kept,
-     {{"Edit7", Blanks10}}},
-    {"StrayButtonBringsBackADisabledDatenButton",
-     {ZumProgramm, Kepler5b, DataButton, NoData, DiagramButton},
-     2,
-     Curve::Thin,
-     Diagram,
-     Readouts::Current,
-     {{"Edit7", Blanks11}}},
+      {"ScrollBar5", -139430}}},
+    {"OffsetBeyondItsRange", {ZumProgramm, {"ScrollBar5", 700000}}},
+    {"SuggestionMovesTheSliders", {ZumProgramm, {"RadioButton8", {}}, Suggestion}},
+    {"BoldUnderTheDataPanel", {ZumProgramm, Kepler5b, DataButton, Bold}},
+    {"DataPanelClosedWithX", {ZumProgramm, Kepler5b, DataButton, Bold, CloseX}},
+    {"CurveOffForAMinimumMass", {ZumProgramm, {"RadioButton12", {}}, Suggestion, CurveOff}},
+    {"AnotherEntryAfterACurve", {ZumProgramm, Kepler5b, Suggestion, Hd17156b}},
+    {"StrayButton", {ZumProgramm, Kepler5b, DataButton, NoData}},
+    {"StrayButtonClicked", {ZumProgramm, Kepler5b, DataButton, NoData, DiagramButton}},
+    {"InfoOverTheDataPanel", {ZumProgramm, {"RadioButton13", {}}, DataButton, InfoButton}},
 };
 
-class Interaction : public testing::TestWithParam<Scenario>
+QRgb Opaque(QRgb colour)
+{
+    return colour | 0xff000000u;
+}
+
+class ShowsTheView : public testing::TestWithParam<ShownCase>
 {
 protected:
     LocaleScope locale{QLocale::c()};
     FormDriver driver;
 };
 
-TEST_P(Interaction, RunsReadoutsCurveAndView)
+TEST_P(ShowsTheView, EveryFieldInItsControl)
 {
-    const Scenario& s = GetParam();
-    for (const Step& step : s.steps)
+    for (const Step& step : GetParam().steps)
         ASSERT_TRUE(driver.Take(step));
     QApplication::processEvents();
 
-    EXPECT_EQ(driver.form.PipelineRuns(), s.runs);
-    EXPECT_EQ(driver.form.property("PipelineRuns").toInt(), s.runs);
+    const Program& program = driver.form.State();
+    const ProgramView& v = program.View();
+    EXPECT_EQ(driver.form.PipelineRuns(), v.PipelineRuns);
+    EXPECT_EQ(driver.form.property("PipelineRuns").toInt(), v.PipelineRuns);
 
-    // The view.
-    EXPECT_EQ(driver.Get("Panel3")->isVisible(), s.view.panel3);
-    EXPECT_EQ(driver.Get("Panel1")->isVisible(), s.view.panel1);
-    EXPECT_EQ(driver.Get("Button6")->isVisible(), s.view.button6);
-    EXPECT_EQ(driver.Get("Button10")->isVisible(), s.view.button10);
-    EXPECT_EQ(driver.Get("Button6")->isEnabled(), s.view.button6Enabled);
-
-    // The readouts.
-    const PlanetProfile& entry = driver.form.SelectedEntry();
-    const auto model = FreshModel(entry, driver.Sliders());
-    if (s.readouts == Readouts::Start) {
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
-            EXPECT_EQ(driver.Text(name), QString()) << name;
-        EXPECT_EQ(driver.Text("Edit7"), Blanks10);
-    } else if (s.readouts == Readouts::Current) {
-        const std::pair<const char*, const std::string*> expected[] = {
-            {"Edit1", &model->ParameterReadouts.Edit1}, {"Edit2", &model->ParameterReadouts.Edit2},
-            {"Edit3", &model->ParameterReadouts.Edit3}, {"Edit4", &model->ParameterReadouts.Edit4},
-            {"Edit5", &model->CurveReadouts.Edit5},     {"Edit6", &model->CurveReadouts.Edit6},
-            {"Edit7", &model->CurveReadouts.Edit7}};
-        for (const auto& [name, text] : expected)
-            EXPECT_EQ(driver.Text(name).toStdString(), *text) << name;
+    std::set<ViewField> fields;
+    for (const ControlDefinition& control : Form1().Controls) {
+        const ViewField field = control.Shows.Field;
+        if (field == ViewField::None)
+            continue;
+        fields.insert(field);
+        const std::string name(control.Name);
+        SCOPED_TRACE(name);
+        QWidget* w = driver.Get(name);
+        ASSERT_NE(w, nullptr);
+        const auto index = static_cast<std::size_t>(control.Shows.Index);
+        const auto text = [w] {
+            if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+                return edit->text().toStdString();
+            return qobject_cast<const AutoSizeLabel*>(w)->text().toStdString();
+        };
+        switch (field) {
+        case ViewField::None:
+            break;
+        case ViewField::SliderPosition:
+            EXPECT_EQ(qobject_cast<QScrollBar*>(w)->value(), v.Sliders.at(index));
+            break;
+        case ViewField::Readout:
+            EXPECT_EQ(text(), v.Readouts.at(index));
+            break;
+        case ViewField::TimeOffsetText:
+            EXPECT_EQ(text(), v.OffsetText);
+            break;
+        case ViewField::MassCaption:
+            EXPECT_EQ(text(), v.MassCaption);
+            EXPECT_EQ(Opaque(w->palette().color(QPalette::WindowText).rgb()),
+                      Opaque(v.MassCaptionColour));
+            break;
+        case ViewField::Title:
+            EXPECT_EQ(text(), v.Title);
+            break;
+        case ViewField::CheckedEntry:
+            EXPECT_EQ(qobject_cast<QRadioButton*>(w)->isChecked(),
+                      static_cast<int32_t>(v.ChosenEntry) == control.Shows.Index);
+            break;
+        case ViewField::DataPanelShown:
+            EXPECT_EQ(!w->isHidden(), v.DataPanelShown);
+            break;
+        case ViewField::InfoPanelShown:
+            EXPECT_EQ(!w->isHidden(), v.InfoPanelShown);
+            break;
+        case ViewField::DataButton:
+            EXPECT_EQ(!w->isHidden(), v.DataButtonShown);
+            EXPECT_EQ(w->isEnabled(), v.DataButtonEnabled);
+            break;
+        case ViewField::DiagramButtonShown:
+            EXPECT_EQ(!w->isHidden(), v.DiagramButtonShown);
+            break;
+        case ViewField::InfoCard:
+            // Until a planet is chosen the cards keep their start visibility.
+            EXPECT_EQ(!w->isHidden(),
+                      v.CardEntry == Entry::NoData
+                          ? !control.Has(ControlFlags::Hidden)
+                          : static_cast<int32_t>(v.CardEntry) == control.Shows.Index);
+            break;
+        case ViewField::DiagramPicture: {
+            const QImage& picture = driver.Picture();
+            EXPECT_EQ(picture,
+                      ToQImage(program.DiagramPicture()).convertToFormat(picture.format()));
+            break;
+        }
+        case ViewField::Curve:
+            ASSERT_EQ(driver.PaintBox1().HasDrawing(), v.CurveShown);
+            if (v.CurveShown) {
+                const QImage& drawing = driver.PaintBox1().Drawing();
+                EXPECT_EQ(drawing,
+                          ToQImage(program.OverlayBitmap()).convertToFormat(drawing.format()));
+                EXPECT_EQ(drawing.constBits(), driver.form.OverlayBitmap().constBits())
+                    << "borrowed, not copied";
+                EXPECT_EQ(driver.PaintBox1().DrawingOrigin(), QPoint(-40, 0));
+            }
+            break;
+        case ViewField::Table: {
+            const MeasurementGrid& table = program.Table();
+            const StringGrid& grid = driver.Grid();
+            ASSERT_EQ(grid.RowCount(), table.RowCount());
+            for (int row = 0; row < grid.RowCount(); ++row)
+                for (int col = 0; col < MeasurementGrid::ColumnCount; ++col)
+                    ASSERT_EQ(grid.Cell(col, row).toStdString(), table.Cell(col, row))
+                        << col << "," << row;
+            break;
+        }
+        }
     }
-    for (const auto& [name, text] : s.texts)
-        EXPECT_EQ(driver.Text(name), text) << name;
+    EXPECT_EQ(fields.size(), 14u) << "every kind of view field has its control";
 
-    // The diagram picture: the selected entry's, never with a curve pixel.
-    const QImage& picture = driver.Picture();
-    EXPECT_EQ(picture, ExpectedDiagram(entry).convertToFormat(picture.format()));
-    EXPECT_EQ(PixelsOfColour(picture, CurveRgb), 0);
-
-    // The curve: held by the paint box, and what the window shows where no
-    // panel covers the diagram.
-    EXPECT_EQ(driver.PaintBox1().HasDrawing(), s.curve != Curve::None);
-    QImage shownPicture = picture;
-    if (s.curve != Curve::None) {
-        shownPicture = ExpectedOverlay(picture, model->Curve, s.curve == Curve::Bold ? 2 : 1);
-        const QImage& drawing = driver.PaintBox1().Drawing();
-        EXPECT_EQ(drawing, shownPicture.convertToFormat(drawing.format()));
-        EXPECT_EQ(driver.PaintBox1().DrawingOrigin(), QPoint(-40, 0));
-    }
-    if (!s.view.panel1 && !s.view.panel3) {
-        EXPECT_EQ(DifferingPixels(driver.Shown(), shownPicture), 0);
-        EXPECT_EQ(PixelsOfColour(driver.Shown(), CurveRgb) > 0, s.curve != Curve::None);
+    // The screen where no panel covers the diagram: the overlay with the
+    // curve, the bare picture without.
+    if (!v.DataPanelShown && !v.InfoPanelShown) {
+        const QImage shown = driver.Shown();
+        const QImage expected = v.CurveShown ? ToQImage(program.OverlayBitmap()) : driver.Picture();
+        EXPECT_EQ(DifferingPixels(shown, expected), 0);
+        EXPECT_EQ(PixelsOfColour(shown, CurveRgb) > 0, v.CurveShown);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Interaction, testing::ValuesIn(Scenarios), RowName());
+INSTANTIATE_TEST_SUITE_P(Window, ShowsTheView, testing::ValuesIn(ShownCases), RowName());
+
+// A selection scrolls the table back to its first row.
+TEST(TableScroll, BackAtTheTopAfterASelection)
+{
+    FormDriver driver;
+    ASSERT_TRUE(driver.Click("Button12"));
+    ASSERT_TRUE(driver.Click("RadioButton12"));
+    ASSERT_TRUE(driver.Click("Button6"));
+    QApplication::processEvents();
+    driver.Grid().scrollToBottom();
+    ASSERT_GT(driver.Grid().TopRow(), 1);
+    ASSERT_TRUE(driver.Click("RadioButton1"));
+    EXPECT_EQ(driver.Grid().TopRow(), 1);
+    ASSERT_TRUE(driver.Click("RadioButton12"));
+    QApplication::processEvents();
+    driver.Grid().scrollToBottom();
+    ASSERT_GT(driver.Grid().TopRow(), 1);
+    ASSERT_TRUE(driver.Click("RadioButton5"));
+    EXPECT_EQ(driver.Grid().TopRow(), 1);
+}
 
 // ---------------------------------------------------------------------------
 // Dragging a thumb: every intermediate position is a change and runs the
