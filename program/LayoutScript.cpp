@@ -158,6 +158,11 @@ void Control(std::string& out, const ControlDefinition& control, Arrangement arr
     if (control.Background != Inherited && control.Background != DefaultBackground(control.Kind)) {
         out += ", background: '" + Css(control.Background) + "'";
     }
+    if (control.Shows.Field != ViewField::None) {
+        out += ", shows: ['";
+        out += ViewFieldName(control.Shows.Field);
+        out += "', " + std::to_string(control.Shows.Index) + "]";
+    }
     if (control.Shows.Field == ViewField::CheckedEntry ||
         control.Shows.Field == ViewField::InfoCard) {
         out += ", entry: " + std::to_string(control.Shows.Index);

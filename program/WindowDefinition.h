@@ -127,25 +127,49 @@ struct Bounds
     constexpr bool operator==(const Bounds&) const = default;
 };
 
-// What of the program's view a control shows (see ProgramView).
+// What of the program's view a control shows (see ProgramView). The kinds
+// are listed once, in SW_VIEW_FIELD_KINDS: the enum is declared from the
+// list and ViewFieldName gives each kind's name (the page's layout table
+// names the field a control shows that way), so a new kind is one line of
+// the list.
+// KIND(name)
+#define SW_VIEW_FIELD_KINDS(KIND)                                                                  \
+    KIND(None)                                                                                     \
+    KIND(SliderPosition)     /* Sliders[Index], Index the Parameter */                             \
+    KIND(Readout)            /* Readouts[Index] */                                                 \
+    KIND(TimeOffsetText)     /* OffsetText */                                                      \
+    KIND(MassCaption)        /* MassCaption and MassCaptionColour */                               \
+    KIND(Title)              /* Title */                                                           \
+    KIND(CheckedEntry)       /* checked while ChosenEntry is the Entry Index */                    \
+    KIND(DataPanelShown)     /* DataPanelShown */                                                  \
+    KIND(InfoPanelShown)     /* InfoPanelShown */                                                  \
+    KIND(DataButton)         /* DataButtonShown, DataButtonEnabled */                              \
+    KIND(DiagramButtonShown) /* DiagramButtonShown */                                              \
+    KIND(InfoCard)           /* shown while CardEntry is the Entry Index */                        \
+    KIND(DiagramPicture)     /* the diagram picture (PictureVersion) */                            \
+    KIND(Curve)              /* the overlay bitmap while CurveShown */                             \
+    KIND(Table)              /* the table's texts (TableVersion, TableResets) */
+
 enum class ViewField : int32_t
 {
-    None,
-    SliderPosition,     // Sliders[Index], Index the Parameter
-    Readout,            // Readouts[Index]
-    TimeOffsetText,     // OffsetText
-    MassCaption,        // MassCaption and MassCaptionColour
-    Title,              // Title
-    CheckedEntry,       // checked while ChosenEntry is the Entry Index
-    DataPanelShown,     // DataPanelShown
-    InfoPanelShown,     // InfoPanelShown
-    DataButton,         // DataButtonShown, DataButtonEnabled
-    DiagramButtonShown, // DiagramButtonShown
-    InfoCard,           // shown while CardEntry is the Entry Index
-    DiagramPicture,     // the diagram picture (PictureVersion)
-    Curve,              // the overlay bitmap while CurveShown
-    Table,              // the table's texts (TableVersion, TableResets)
+#define SW_DECLARE_VIEW_FIELD(name) name,
+    SW_VIEW_FIELD_KINDS(SW_DECLARE_VIEW_FIELD)
+#undef SW_DECLARE_VIEW_FIELD
 };
+
+// The kind's name as written in the list ("Readout"); empty for a value
+// outside it.
+constexpr std::string_view ViewFieldName(ViewField field)
+{
+    switch (field) {
+#define SW_NAME_VIEW_FIELD(name)                                                                   \
+    case ViewField::name:                                                                          \
+        return #name;
+        SW_VIEW_FIELD_KINDS(SW_NAME_VIEW_FIELD)
+#undef SW_NAME_VIEW_FIELD
+    }
+    return {};
+}
 
 struct FieldSpec
 {

@@ -536,6 +536,88 @@ TEST(LayoutScript, GivesThePageTheMeaningsOfItsControls)
     EXPECT_EQ(LayoutLine(script, "ScrollBar3").find("massName"), std::string::npos);
 }
 
+// The field of the view each control shows, as the page's layout table
+// names it: every kind of field once at least, the indexed ones at both ends.
+struct ShownField
+{
+    const char* control;
+    const char* shows;
+};
+
+void PrintTo(const ShownField& row, std::ostream* os)
+{
+    *os << row.control;
+}
+
+const ShownField ShownFields[] = {
+    {"ScrollBar1", "['SliderPosition', 0]"},
+    {"ScrollBar4", "['SliderPosition', 3]"},
+    {"ScrollBar5", "['SliderPosition', 4]"},
+    {"Edit1", "['Readout', 0]"},
+    {"Edit4", "['Readout', 3]"},
+    {"Edit7", "['Readout', 6]"},
+    {"Edit8", "['TimeOffsetText', 0]"},
+    {"Label4", "['MassCaption', 0]"},
+    {"Label9", "['Title', 0]"},
+    {"RadioButton1", "['CheckedEntry', 0]"},
+    {"RadioButton5", "['CheckedEntry', 13]"},
+    {"Panel1", "['DataPanelShown', 0]"},
+    {"Panel3", "['InfoPanelShown', 0]"},
+    {"Button6", "['DataButton', 0]"},
+    {"Button10", "['DiagramButtonShown', 0]"},
+    {"Image2", "['InfoCard', 0]"},
+    {"Image15", "['InfoCard', 12]"},
+    {"Image1", "['DiagramPicture', 0]"},
+    {"PaintBox1", "['Curve', 0]"},
+    {"StringGrid1", "['Table', 0]"},
+};
+
+class LayoutShows : public testing::TestWithParam<ShownField>
+{
+};
+
+TEST_P(LayoutShows, NamesTheFieldAndItsIndex)
+{
+    const std::string line = LayoutLine(LayoutScript(Form1()), GetParam().control);
+    ASSERT_FALSE(line.empty()) << GetParam().control;
+    EXPECT_NE(line.find(std::string(", shows: ") + GetParam().shows), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Form1, LayoutShows, testing::ValuesIn(ShownFields),
+                         [](const testing::TestParamInfo<ShownField>& info) {
+                             return std::string(info.param.control);
+                         });
+
+TEST(LayoutScript, EveryControlThatShowsAFieldSaysWhichAndNoOther)
+{
+    const std::string script = LayoutScript(Form1());
+    std::set<ViewField> kinds;
+    for (const ControlDefinition& control : Form1().Controls) {
+        const std::string line = LayoutLine(script, std::string(control.Name));
+        const std::size_t at = line.find(", shows: ");
+        if (control.Shows.Field == ViewField::None) {
+            EXPECT_EQ(at, std::string::npos) << line;
+            continue;
+        }
+        kinds.insert(control.Shows.Field);
+        const std::string shows = ", shows: ['" + std::string(ViewFieldName(control.Shows.Field)) +
+                                  "', " + std::to_string(control.Shows.Index) + "]";
+        EXPECT_NE(line.find(shows), std::string::npos) << line;
+        EXPECT_EQ(line.find(", shows: ", at + 1), std::string::npos) << line;
+    }
+    // Every kind but None is shown by some control, each under its own name.
+    std::set<std::string_view> names;
+    for (const ViewField kind : kinds) {
+        EXPECT_FALSE(ViewFieldName(kind).empty());
+        names.insert(ViewFieldName(kind));
+    }
+#define SW_COUNT_VIEW_FIELD(name) +1
+    constexpr std::size_t kindCount = 0 SW_VIEW_FIELD_KINDS(SW_COUNT_VIEW_FIELD);
+#undef SW_COUNT_VIEW_FIELD
+    EXPECT_EQ(kinds.size(), kindCount - 1);
+    EXPECT_EQ(names.size(), kinds.size());
+}
+
 // The explanatory page is the one control that a screen reader reads as the
 // page's text, in both front ends.
 TEST(InfoPageFlag, MarksOnlyTheExplanatoryPage)

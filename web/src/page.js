@@ -168,6 +168,21 @@
   // stylesheet's (z-index) and the painting order within each parent.
   for (const id of DocumentOrder) (parents[id] ? byId(parents[id]) : stage).append(hosts[id]);
   const HostOf = (id) => hosts[id];
+
+  // The controls that show a field of the view, in the layout table's order:
+  // `shows` is the field's kind and index (a slider's parameter, a readout's
+  // number, the entry a radio button chooses or a card shows).
+  const showing = Layout.filter((item) => item.shows);
+  const Showing = (kind) => showing.filter((item) => item.shows[0] === kind);
+  // The element of each index of a kind: ByIndex('Readout')[k].
+  const ByIndex = (kind) => {
+    const list = [];
+    for (const item of Showing(kind)) list[item.shows[1]] = byId(item.id);
+    return list;
+  };
+  const sliderOf = ByIndex('SliderPosition'); // by parameter
+  const readoutOf = ByIndex('Readout');
+  const massCaption = Showing('MassCaption')[0];
   // The table takes the focus as the desktop's does.
   for (const id of TabOrder) if (byId(id).tabIndex < 0) byId(id).tabIndex = 0;
 
@@ -217,7 +232,7 @@
   function Post(ev) {
     if (view && view.Closed) return;
     announcer.Posted();
-    if (ev.t === 'slider') SpeakSlider(ev.i + 1); // ev.i: the slider 0 .. 4, ScrollBar1 .. 5
+    if (ev.t === 'slider') SpeakSlider(ev.i); // ev.i: the slider's parameter 0 .. 4
     posted.push(JSON.stringify(ev));
     if (posted.length > 64) posted.shift();
     const last = queue[queue.length - 1];
@@ -293,21 +308,24 @@
     if (el.getAttribute(name) !== value) el.setAttribute(name, value);
   }
 
-  // Label4's width follows its text: measured (a forced layout) only when
-  // the text changed, or the fonts did.
+  // The mass caption's width follows its text: measured (a forced layout)
+  // only when the text changed, or the fonts did. Padded, it reaches over
+  // the unit label it covers to that label's right end (the desktop's
+  // bounds).
   let label4Measured = null;
   function ShowLabel4() {
-    const label4 = byId('Label4');
-    if (label4.textContent === label4Measured) return;
-    label4Measured = label4.textContent;
-    const label13 = byId('Label13');
-    label4.style.width = '';
-    const x = 32;
-    let width = label4.offsetWidth;
-    const padded = label4.textContent.endsWith(' ');
-    const right13 = 144 + label13.offsetWidth;
-    if (padded && x + width > 144) width = Math.max(width, right13 - x);
-    label4.style.width = `${width}px`;
+    const caption = byId(massCaption.id);
+    if (caption.textContent === label4Measured) return;
+    label4Measured = caption.textContent;
+    const covered = Layout.find((item) => item.id === massCaption.covers);
+    caption.style.width = '';
+    const x = massCaption.bounds[0];
+    const unitLeft = covered.bounds[0];
+    let width = caption.offsetWidth;
+    const padded = caption.textContent.endsWith(' ');
+    const unitRight = unitLeft + byId(covered.id).offsetWidth;
+    if (padded && x + width > unitLeft) width = Math.max(width, unitRight - x);
+    caption.style.width = `${width}px`;
   }
   if (document.fonts) {
     document.fonts.addEventListener('loadingdone', () => {
@@ -316,8 +334,7 @@
     });
   }
 
-  function ShowTable() {
-    const grid = byId('StringGrid1');
+  function ShowTable(grid) {
     const head = grid.tHead;
     const body = grid.tBodies[0];
     const row = (cells, header) => {
@@ -337,6 +354,82 @@
     body.replaceChildren(...rows);
   }
 
+  // How each kind of field is shown: Appliers[kind](item, el, v, now) for a
+  // control of the layout table that shows a field of that kind (its index
+  // item.shows[1]) and its element; now holds the message, the view shown
+  // before and the overlay's changed rectangle.
+  const Appliers = {
+    SliderPosition(item, el, v) {
+      const i = item.shows[1];
+      if (!SliderPending(i) && !dragging.has(i) && el.value !== String(v.Sliders[i])) {
+        el.value = String(v.Sliders[i]);
+      }
+    },
+    Readout(item, el, v) {
+      const text = v.Readouts[item.shows[1]];
+      if (el.value !== text) el.value = text;
+    },
+    TimeOffsetText(item, el, v) {
+      if (el.value !== v.OffsetText) el.value = v.OffsetText;
+    },
+    MassCaption(item, el, v, now) {
+      if (el.textContent !== v.MassCaption) el.textContent = v.MassCaption;
+      if (!now.previous || now.previous.MassCaptionColour !== v.MassCaptionColour) {
+        el.style.color = Hex(v.MassCaptionColour);
+      }
+      ShowLabel4();
+    },
+    Title(item, el, v) {
+      if (el.textContent !== v.Title) el.textContent = v.Title;
+    },
+    CheckedEntry(item, el, v) {
+      if (item.shows[1] === v.ChosenEntry && !el.checked) el.checked = true;
+    },
+    DataPanelShown(item, el, v) {
+      SetVisible(item.id, v.DataPanelShown);
+    },
+    InfoPanelShown(item, el, v) {
+      SetVisible(item.id, v.InfoPanelShown);
+    },
+    DataButton(item, el, v) {
+      SetVisible(item.id, v.DataButtonShown);
+      if (el.disabled !== !v.DataButtonEnabled) el.disabled = !v.DataButtonEnabled;
+    },
+    DiagramButtonShown(item, el, v) {
+      SetVisible(item.id, v.DiagramButtonShown);
+    },
+    // Before any planet was chosen the cards stay as laid out.
+    InfoCard(item, el, v) {
+      if (v.CardEntry !== Entries.NoData) SetVisible(item.id, item.shows[1] === v.CardEntry);
+    },
+    DiagramPicture(item, el, v, now) {
+      if (now.message.picture) el.getContext('2d').putImageData(pictureData.picture, 0, 0);
+      SetAttribute(el, 'aria-description', v.DiagramDescription);
+    },
+    // A canvas that shows the overlay already gets only the rectangle that
+    // changed.
+    Curve(item, el, v, now) {
+      const paintBox = el.getContext('2d');
+      if (v.CurveShown && pictureData.overlay) {
+        if (shownVersions.curve !== true || now.whole) {
+          paintBox.putImageData(pictureData.overlay, -40, 0);
+        } else if (now.changed) {
+          paintBox.putImageData(now.changed.image, now.changed.x - 40, now.changed.y);
+        }
+      } else if (shownVersions.curve !== false) {
+        paintBox.clearRect(0, 0, 698, 500);
+      }
+      SetAttribute(el, 'aria-description', v.DiagramDescription);
+    },
+    Table(item, el, v, now) {
+      if (now.message.table) ShowTable(el);
+      if (!now.previous || now.previous.TableResets !== v.TableResets) HostOf(item.id).scrollTop = 0;
+    },
+  };
+  for (const item of showing) {
+    if (!Appliers[item.shows[0]]) throw new Error(`no applier for ${item.shows[0]} (${item.id})`);
+  }
+
   function Show(message) {
     if (message.caption) {
       const { width, height, data } = message.caption;
@@ -350,7 +443,6 @@
     if (message.picture) {
       if (pictureData.picture) recycle.push(pictureData.picture.data.buffer);
       pictureData.picture = new ImageData(new Uint8ClampedArray(message.picture), 740, 500);
-      byId('Image1').getContext('2d').putImageData(pictureData.picture, 0, 0);
     }
     // The overlay comes as the rectangle that changed: the page's copy of
     // the whole is brought up to date, and a canvas that shows the overlay
@@ -375,62 +467,20 @@
       }
     }
     if (message.overlay === null && v.Closed) pictureData.overlay = null;
-    const paintBox = byId('PaintBox1').getContext('2d');
-    if (v.CurveShown && pictureData.overlay) {
-      if (shownVersions.curve !== true || whole) {
-        paintBox.putImageData(pictureData.overlay, -40, 0);
-      } else if (changed) {
-        paintBox.putImageData(changed.image, changed.x - 40, changed.y);
-      }
-    } else if (shownVersions.curve !== false) {
-      paintBox.clearRect(0, 0, 698, 500);
-    }
+    if (message.table) table = message.table;
+
+    const now = { message, previous, changed, whole };
+    for (const item of showing) Appliers[item.shows[0]](item, byId(item.id), v, now);
     if (recycle.length) worker.postMessage({ recycle }, recycle);
     shownVersions.overlay = v.OverlayVersion;
     shownVersions.curve = !!(v.CurveShown && pictureData.overlay);
-
-    v.Readouts.forEach((text, k) => {
-      const edit = byId(`Edit${k + 1}`);
-      if (edit.value !== text) edit.value = text;
-    });
-    if (byId('Edit8').value !== v.OffsetText) byId('Edit8').value = v.OffsetText;
-    for (const item of sliders) {
-      const i = item.slider;
-      const slider = byId(item.id);
-      if (!SliderPending(i) && !dragging.has(i) && slider.value !== String(v.Sliders[i])) {
-        slider.value = String(v.Sliders[i]);
-      }
-    }
-    const label4 = byId('Label4');
-    if (label4.textContent !== v.MassCaption) label4.textContent = v.MassCaption;
-    if (!previous || previous.MassCaptionColour !== v.MassCaptionColour) label4.style.color = Hex(v.MassCaptionColour);
-    ShowLabel4();
     for (const item of massNamed) SetAttribute(byId(item.id), 'aria-label', v.MassName);
-    if (byId('Label9').textContent !== v.Title) byId('Label9').textContent = v.Title;
-    SetAttribute(byId('Image1'), 'aria-description', v.DiagramDescription);
-    SetAttribute(byId('PaintBox1'), 'aria-description', v.DiagramDescription);
 
-    const radio = radios.find((item) => item.entry === v.ChosenEntry);
-    if (radio && !byId(radio.id).checked) byId(radio.id).checked = true;
-
-    SetVisible('Panel1', v.DataPanelShown);
-    SetVisible('Panel3', v.InfoPanelShown);
-    SetVisible('Button6', v.DataButtonShown);
-    if (byId('Button6').disabled !== !v.DataButtonEnabled) byId('Button6').disabled = !v.DataButtonEnabled;
-    SetVisible('Button10', v.DiagramButtonShown);
-    if (v.CardEntry !== Entries.NoData) {
-      for (const item of Layout) if (item.card) SetVisible(item.id, item.entry === v.CardEntry);
-    }
-    if (message.table) {
-      table = message.table;
-      ShowTable();
-    }
-    if (!previous || previous.TableResets !== v.TableResets) HostOf('StringGrid1').scrollTop = 0;
     if (document.getElementById('Closed').hidden !== !v.Closed) document.getElementById('Closed').hidden = !v.Closed;
     if (v.Closed && !(previous && previous.Closed) && document.getElementById('Restart')) {
       document.getElementById('Restart').focus();
     }
-    for (let i = 1; i <= 5; ++i) SpeakSlider(i);
+    for (const parameter of sliderOf.keys()) SpeakSlider(parameter);
     ShowKeys(v, HostOf, byId);
   }
 
@@ -442,27 +492,29 @@
   // diagram's axis in days (a position is 1 s, or 10 s for the entries
   // with the longest diagrams: HD 80606, Corot-9b and HD 85512 b).
   const Decimal = (value, digits) => value.toFixed(digits).replace('.', ',').replace(/^-(?=0,0*$)/, '');
-  function SpokenValue(i, position) {
-    switch (i) {
-      case 1: return Decimal(position / 1000, 3);
-      case 2: return `${Decimal(position / 10, 1)} Grad`;
-      case 3: return `${Decimal(position / 1000, 3)} Tage`;
-      case 4: return `${Decimal(position / 1000, 3)} ${/Erdmassen/.test(byId('Label4').textContent) ? 'Erdmassen' : 'Jupitermassen'}`;
+  // The parameters: 0 eccentricity, 1 periastron angle, 2 period, 3 planet
+  // mass, 4 time offset.
+  function SpokenValue(parameter, position) {
+    switch (parameter) {
+      case 0: return Decimal(position / 1000, 3);
+      case 1: return `${Decimal(position / 10, 1)} Grad`;
+      case 2: return `${Decimal(position / 1000, 3)} Tage`;
+      case 3: return `${Decimal(position / 1000, 3)} ${/Erdmassen/.test(byId(massCaption.id).textContent) ? 'Erdmassen' : 'Jupitermassen'}`;
       default: {
         const seconds = position * (view ? view.OffsetStepSeconds : 1);
         return `${Decimal(seconds / 86400, 3)} Tage`;
       }
     }
   }
-  function SpeakSlider(i) {
-    const slider = byId(`ScrollBar${i}`);
-    SetAttribute(slider, 'aria-valuetext', SpokenValue(i, Number(slider.value)));
+  function SpeakSlider(parameter) {
+    const slider = sliderOf[parameter];
+    SetAttribute(slider, 'aria-valuetext', SpokenValue(parameter, Number(slider.value)));
   }
-  for (let i = 1; i <= 5; ++i) SpeakSlider(i);
+  for (const parameter of sliderOf.keys()) SpeakSlider(parameter);
 
   // The results spoken once the page has settled after a recompute.
   const announcer = Announcer(() => Idle() && dragging.size === 0,
-    () => ({ runs: view.PipelineRuns, readouts: [1, 2, 3, 4, 5, 6, 7].map((k) => byId(`Edit${k}`).value) }));
+    () => ({ runs: view.PipelineRuns, readouts: readoutOf.map((edit) => edit.value) }));
 
   // --- events -------------------------------------------------------------
   // The thumb's travel in layout pixels: the trough between the arrow
