@@ -269,7 +269,14 @@ for (const engine of Engines) describe(engine.name, () => {
   });
 
   describe('axe-core in the compact column (390 x 844)', () => {
-    before(async () => page.setViewport(390, 844));
+    // Once the page has seen the new size and chosen its arrangement.
+    before(async () => {
+      await page.setViewport(390, 844);
+      for (let k = 0; k < 40; ++k) {
+        if (await page.evaluate(() => window.sternwippe.arrangement()) === 'Compact') break;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    });
     after(async () => page.setViewport(1040, 740));
     const states = [
       ['the program', async () => {}],
