@@ -58,16 +58,8 @@ for (const engine of Engines) describe(engine.name, () => {
   });
   after(async () => browser && browser.close());
 
-  // The window resized, once the page has seen its new size (a driver's
-  // resize can reach the page a little later than the command returns).
   const Resize = async (width, height) => {
     await page.setViewport(width, height);
-    for (let k = 0; k < 40; ++k) {
-      const [w, h] = await page.evaluate(() => [innerWidth, innerHeight]);
-      if (w === width && h === height) break;
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    await page.evaluate(() => dispatchEvent(new Event('resize')));
     await Frame(page);
   };
   // The page loaded again: a fresh program core, at the info page.
