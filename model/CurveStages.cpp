@@ -15,6 +15,7 @@ namespace {
 constexpr Extended TimeStep = 1000;                  // s
 constexpr Extended StopBound = 18.849555921538759_x; // 6 pi: three orbits
 constexpr std::size_t Capacity = CurveTable::Capacity;
+constexpr int32_t ShapeBlock = 64; // samples per block of Shapes
 
 } // namespace
 
@@ -122,6 +123,13 @@ void CurveStages::Angles(const CurveInputs& in)
 // known for every k below the count when the steps took cosines; Cos is a
 // function of its argument alone, so the remembered value has the same bits.
 // Equal values of other bits are only +0 and -0, whose cosine is 1 for both.
+//
+// In blocks of ShapeBlock samples, each in three passes over the block's
+// shapes: the arguments, then their cosines in place (or the known ones),
+// then the sums. Each pass reads what the one before wrote a whole block
+// earlier, so no load waits for a store still on its way (the x87 unit
+// passes every value to and from the integer code of the cosine through
+// memory).
 void CurveStages::Shapes(const CurveInputs& in)
 {
     const ExtendedBits omegaBits = in.PeriastronAngle.Bits();
@@ -134,10 +142,32 @@ void CurveStages::Shapes(const CurveInputs& in)
     const Extended* cosines = cosPhi_.data();
     Extended* shapes = shape_.data();
     const int32_t known = anglesHaveCosines_ ? count_ - 1 : 0; // cos phi_k known for k <= known
-    for (int32_t j = 0; j < count_; ++j) {
-        const Extended argument = phis[j] + omega;
-        const Extended c = j < known && argument == phis[j] ? cosines[j + 1] : Cos(argument);
-        shapes[j] = c + eCosOmega;
+    for (int32_t first = 0; first < count_; first += ShapeBlock) {
+        const int32_t size = std::min(ShapeBlock, count_ - first);
+        Extended* const block = shapes + first;
+        bool reused[ShapeBlock];
+        bool anyReused = false;
+        for (int32_t i = 0; i < size; ++i) {
+            const int32_t j = first + i;
+            const Extended argument = phis[j] + omega;
+            block[i] = argument;
+            reused[i] = j < known && argument == phis[j];
+            anyReused = anyReused || reused[i];
+        }
+        if (!anyReused) {
+            CosInPlace(block, size);
+        } else {
+            for (int32_t i = 0; i < size; ++i) {
+                if (reused[i]) {
+                    block[i] = cosines[first + i + 1];
+                } else {
+                    CosInPlace(block + i, 1);
+                }
+            }
+        }
+        for (int32_t i = 0; i < size; ++i) {
+            block[i] = block[i] + eCosOmega;
+        }
     }
     shapesOmega_ = omegaBits;
     shapesValid_ = true;

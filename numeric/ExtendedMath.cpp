@@ -2,6 +2,8 @@
 
 #include "RoundedTrig.h"
 
+#include <cstring>
+
 namespace sw {
 inline namespace SW_BACKEND_NAMESPACE {
 namespace {
@@ -96,6 +98,23 @@ X NotReducible(X x)
     return IsNaN(x) ? x + x : DefaultNaN;
 }
 
+// The bits of a value in memory, read and written in place: on both back
+// ends the significand takes bytes 0 .. 7 and the sign and exponent bytes
+// 8 and 9 (the x87 format in little-endian memory, soft::Bits).
+static_assert(sizeof(X) == 16);
+SW_STEP ExtendedBits LoadBits(const X* p)
+{
+    ExtendedBits b;
+    std::memcpy(&b.Significand, reinterpret_cast<const unsigned char*>(p), 8);
+    std::memcpy(&b.SignExponent, reinterpret_cast<const unsigned char*>(p) + 8, 2);
+    return b;
+}
+SW_STEP void StoreBits(X* p, ExtendedBits b)
+{
+    std::memcpy(reinterpret_cast<unsigned char*>(p), &b.Significand, 8);
+    std::memcpy(reinterpret_cast<unsigned char*>(p) + 8, &b.SignExponent, 2);
+}
+
 } // namespace
 
 X ScaleB(X x, int32_t n)
@@ -118,6 +137,19 @@ X Cos(X x)
 {
     const ExtendedBits b = x.Bits();
     return Reducible(b) ? X::FromBits(trig::RoundedCos(b)) : NotReducible(x);
+}
+
+void CosInPlace(X* values, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        X* const p = values + i;
+        const ExtendedBits b = LoadBits(p);
+        if (Reducible(b)) {
+            StoreBits(p, trig::RoundedCos(b));
+        } else {
+            *p = NotReducible(*p);
+        }
+    }
 }
 
 X Sin(X x)

@@ -21,6 +21,14 @@ inline namespace SW_BACKEND_NAMESPACE {
 Extended Cos(Extended x);
 Extended Sin(Extended x);
 
+// Cos of each of the `count` values from `values` on, the result replacing
+// its argument: the bits of Cos, value by value. The arguments reach the
+// integer code of the cosine through memory, and the results go back the
+// same way, so a value stored long before (a whole array of arguments
+// written first) is read without waiting for its store; Cos, called value
+// by value, waits for each (an x87 value goes through memory).
+void CosInPlace(Extended* values, int32_t count);
+
 // Cos and Sin give a finite value in [-1, 1] exactly for |x| below this
 // bound, 2^63 (and NaN otherwise).
 inline constexpr Extended TrigArgumentBound = Extended::FromBits(0x403E, 0x8000000000000000ull);
