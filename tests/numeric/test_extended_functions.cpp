@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,5 +152,53 @@ INSTANTIATE_TEST_SUITE_P(
                     BitsCase{"Exp", sw::Exp, ExpExponent, 17460253339786420061ull},
                     BitsCase{"Log", sw::Log, LogExponent, 10670915860133853194ull}),
     [](const testing::TestParamInfo<BitsCase>& info) { return std::string(info.param.Name); });
+
+// CosInPlace over an array gives each value the bits Cos gives it: the
+// special values beside reducible ones (a NaN, an infinity or a value
+// beyond the reduction between two that go through the integer code),
+// signs, zeros, subnormals and the tiny arguments, then many random angles,
+// over the whole array and value by value.
+TEST(CosInPlace, SameBitsAsCosValueByValue)
+{
+    std::vector<Extended> arguments = {
+        Extended(0),
+        -Extended(0),
+        NaN,
+        Extended::FromBits(0x7FFF, One | 1), // signalling NaN
+        -NaN,
+        Inf,
+        -Inf,
+        Extended::FromBits(0x403E, One),                   // 2^63: beyond the reduction
+        Extended::FromBits(0x403D, 0xFFFFFFFFFFFFFFFFull), // the largest below it
+        Extended::FromBits(0, 1),                          // the smallest subnormal
+        Extended::FromBits(0x3FFF - 33, One | 12345),      // tiny: cos rounds to 1
+        HalfPi,
+        -HalfPi,
+        Extended(3),
+        Extended::FromBits(0x4003, 0x96CBE3F9990E91A8ull), // about 6 pi
+    };
+    uint64_t state = 99;
+    for (int i = 0; i < 2000; ++i) {
+        const uint64_t r = SplitMix(state);
+        const Extended x = Extended::FromBits(AngleExponent(r, i), One | SplitMix(state));
+        arguments.push_back(r & 0x8000 ? -x : x);
+    }
+    std::vector<Extended> expected;
+    for (const Extended x : arguments) {
+        expected.push_back(sw::Cos(x));
+    }
+
+    std::vector<Extended> whole = arguments;
+    sw::CosInPlace(whole.data(), static_cast<int32_t>(whole.size()));
+    std::vector<Extended> single = arguments;
+    for (Extended& x : single) {
+        sw::CosInPlace(&x, 1);
+    }
+    sw::CosInPlace(single.data(), 0); // nothing to do
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        EXPECT_EQ(whole[i].Bits(), expected[i].Bits()) << "argument " << i;
+        EXPECT_EQ(single[i].Bits(), expected[i].Bits()) << "argument " << i;
+    }
+}
 
 } // namespace
