@@ -16,6 +16,7 @@ constexpr Extended TimeStep = 1000;                  // s
 constexpr Extended StopBound = 18.849555921538759_x; // 6 pi: three orbits
 constexpr std::size_t Capacity = CurveTable::Capacity;
 constexpr int32_t ShapeBlock = 64; // samples per block of Shapes
+constexpr int32_t ShapeLag = 2;    // passes of Angles between a shape's argument and its cosine
 
 } // namespace
 
@@ -28,6 +29,7 @@ void CurveStages::Forget()
 {
     anglesValid_ = false;
     shapesValid_ = false;
+    shapeCosinesReady_ = false;
     rowsValid_ = false;
     columnsCount_ = 0;
 }
@@ -77,6 +79,14 @@ void CurveStages::Velocities(Extended* velocities, int32_t size) const
 // table is full). With e = 0 (+0 or -0) and a finite cosine
 // (|phi| < TrigArgumentBound) 1 + e cos phi is exactly 1, so the step is the
 // same product (1 * 1 * n) * 1000 on every pass and no cosine is needed.
+//
+// New angles always bring new shapes. When the steps take cosines and the
+// shapes cannot take theirs from the steps (omega is not 0), the cosines
+// cos(phi_k + omega) of the shapes are taken here too, ShapeLag passes
+// behind the step, and left in the shapes for Shapes: the steps are a chain,
+// each waiting for the cosine before it, and the shapes' cosines, which wait
+// for nothing, fill that time. (The same bits as Shapes alone: the same Cos
+// of the same arguments.)
 void CurveStages::Angles(const CurveInputs& in)
 {
     const ExtendedBits e = in.Eccentricity.Bits();
@@ -89,8 +99,11 @@ void CurveStages::Angles(const CurveInputs& in)
     const Extended rate = in.RateFactor;
     const bool circular = ecc == 0;
     const Extended circularStep = Extended(1) * Extended(1) * rate * TimeStep;
+    const Extended omega = in.PeriastronAngle;
+    const bool withShapes = !circular && omega != 0;
     Extended* phis = phi_.data();
     Extended* cosines = cosPhi_.data();
+    Extended* shapes = shape_.data();
     Extended phi = in.StartAnomaly;
     Extended step = 0;
     int32_t count = 0;
@@ -105,8 +118,18 @@ void CurveStages::Angles(const CurveInputs& in)
         }
         phi = phi + step;
         phis[count] = phi;
+        if (withShapes) {
+            shapes[count] = phi + omega;
+            if (count >= ShapeLag) {
+                CosInPlace(shapes + (count - ShapeLag), 1);
+            }
+        }
         ++count;
     } while (phi <= StopBound && count < CurveTable::Capacity);
+    if (withShapes) {
+        const int32_t rest = std::max(count - ShapeLag, 0);
+        CosInPlace(shapes + rest, count - rest);
+    }
 
     count_ = count;
     lastStep_ = step;
@@ -116,6 +139,8 @@ void CurveStages::Angles(const CurveInputs& in)
     anglesStart_ = start;
     anglesValid_ = true;
     shapesValid_ = false;
+    shapeCosinesReady_ = withShapes;
+    shapeCosinesOmega_ = omega.Bits();
 }
 
 // S_k = cos(phi_k + omega) + e cos omega. Where phi_k + omega equals phi_k
@@ -142,6 +167,16 @@ void CurveStages::Shapes(const CurveInputs& in)
     const Extended* cosines = cosPhi_.data();
     Extended* shapes = shape_.data();
     const int32_t known = anglesHaveCosines_ ? count_ - 1 : 0; // cos phi_k known for k <= known
+    if (shapeCosinesReady_ && omegaBits == shapeCosinesOmega_) {
+        for (int32_t j = 0; j < count_; ++j) { // cos(phi_k + omega) is there (Angles)
+            shapes[j] = shapes[j] + eCosOmega;
+        }
+        shapeCosinesReady_ = false;
+        shapesOmega_ = omegaBits;
+        shapesValid_ = true;
+        rowsValid_ = false;
+        return;
+    }
     for (int32_t first = 0; first < count_; first += ShapeBlock) {
         const int32_t size = std::min(ShapeBlock, count_ - first);
         Extended* const block = shapes + first;
@@ -169,6 +204,7 @@ void CurveStages::Shapes(const CurveInputs& in)
             block[i] = block[i] + eCosOmega;
         }
     }
+    shapeCosinesReady_ = false;
     shapesOmega_ = omegaBits;
     shapesValid_ = true;
     rowsValid_ = false;

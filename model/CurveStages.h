@@ -93,6 +93,10 @@ private:
     std::vector<Extended> shape_;
     bool shapesValid_ = false;
     ExtendedBits shapesOmega_{};
+    // Angles left cos(phi_k + omega) in shape_ for this omega (Shapes adds
+    // e cos omega).
+    bool shapeCosinesReady_ = false;
+    ExtendedBits shapeCosinesOmega_{};
     Extended amplitude_ = 0; // K of the rows below
 
     // Rows Y_k at index k - 1, for the shapes above.
