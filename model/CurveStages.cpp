@@ -16,7 +16,6 @@ constexpr Extended TimeStep = 1000;                  // s
 constexpr Extended StopBound = 18.849555921538759_x; // 6 pi: three orbits
 constexpr std::size_t Capacity = CurveTable::Capacity;
 constexpr int32_t ShapeBlock = 64; // samples per block of Shapes
-constexpr int32_t ShapeLag = 2;    // passes of Angles between a shape's argument and its cosine
 
 } // namespace
 
@@ -82,11 +81,14 @@ void CurveStages::Velocities(Extended* velocities, int32_t size) const
 //
 // New angles always bring new shapes. When the steps take cosines and the
 // shapes cannot take theirs from the steps (omega is not 0), the cosines
-// cos(phi_k + omega) of the shapes are taken here too, ShapeLag passes
-// behind the step, and left in the shapes for Shapes: the steps are a chain,
-// each waiting for the cosine before it, and the shapes' cosines, which wait
-// for nothing, fill that time. (The same bits as Shapes alone: the same Cos
-// of the same arguments.)
+// cos(phi_k + omega) of the shapes are taken here too, one pass behind, and
+// left in the shapes for Shapes to add e cos omega (the same Cos of the same
+// arguments as there, so the same bits). The steps are a chain, each
+// waiting for the cosine before it; the shape's cosine waits for nothing and
+// fills that time. Its place in the pass is between the step's cosine and
+// the read of it: the x87 unit gives every cosine its argument and takes its
+// value through memory (CosInPlace), and a load of bytes that a store has
+// not yet written to the cache waits for it.
 void CurveStages::Angles(const CurveInputs& in)
 {
     const ExtendedBits e = in.Eccentricity.Bits();
@@ -110,6 +112,17 @@ void CurveStages::Angles(const CurveInputs& in)
     do {
         if (circular && Abs(phi) < TrigArgumentBound) {
             step = circularStep;
+        } else if (withShapes) {
+            // cos phi in place, then the shape's cosine of the last pass
+            // while the step's cosine lands in memory.
+            cosines[count] = phi;
+            CosInPlace(cosines + count, 1);
+            if (count >= 1) {
+                CosInPlace(shapes + (count - 1), 1);
+            }
+            const Extended c = cosines[count];
+            const Extended f = 1 + ecc * c;
+            step = f * f * rate * TimeStep;
         } else {
             const Extended c = Cos(phi);
             cosines[count] = c;
@@ -120,15 +133,11 @@ void CurveStages::Angles(const CurveInputs& in)
         phis[count] = phi;
         if (withShapes) {
             shapes[count] = phi + omega;
-            if (count >= ShapeLag) {
-                CosInPlace(shapes + (count - ShapeLag), 1);
-            }
         }
         ++count;
     } while (phi <= StopBound && count < CurveTable::Capacity);
     if (withShapes) {
-        const int32_t rest = std::max(count - ShapeLag, 0);
-        CosInPlace(shapes + rest, count - rest);
+        CosInPlace(shapes + (count - 1), 1);
     }
 
     count_ = count;
