@@ -189,21 +189,16 @@ void CurveStages::Shapes(const CurveInputs& in)
     for (int32_t first = 0; first < count_; first += ShapeBlock) {
         const int32_t size = std::min(ShapeBlock, count_ - first);
         Extended* const block = shapes + first;
-        bool reused[ShapeBlock];
-        bool anyReused = false;
         for (int32_t i = 0; i < size; ++i) {
-            const int32_t j = first + i;
-            const Extended argument = phis[j] + omega;
-            block[i] = argument;
-            reused[i] = j < known && argument == phis[j];
-            anyReused = anyReused || reused[i];
+            block[i] = phis[first + i] + omega;
         }
-        if (!anyReused) {
+        if (first >= known) {
             CosInPlace(block, size);
         } else {
             for (int32_t i = 0; i < size; ++i) {
-                if (reused[i]) {
-                    block[i] = cosines[first + i + 1];
+                const int32_t j = first + i;
+                if (j < known && block[i] == phis[j]) {
+                    block[i] = cosines[j + 1];
                 } else {
                     CosInPlace(block + i, 1);
                 }
