@@ -15,7 +15,7 @@ namespace {
 constexpr Extended TimeStep = 1000;                  // s
 constexpr Extended StopBound = 18.849555921538759_x; // 6 pi: three orbits
 constexpr std::size_t Capacity = CurveTable::Capacity;
-constexpr int32_t ShapeBlock = 64; // samples per block of Shapes
+constexpr int32_t ShapeBlock = 256; // samples per block of Shapes
 
 } // namespace
 
