@@ -163,7 +163,8 @@ void CurveStages::Angles(const CurveInputs& in)
 // then the sums. Each pass reads what the one before wrote a whole block
 // earlier, so no load waits for a store still on its way (the x87 unit
 // passes every value to and from the integer code of the cosine through
-// memory).
+// memory). Where Angles took the cosines along the steps (for this omega),
+// only the sums are left.
 void CurveStages::Shapes(const CurveInputs& in)
 {
     const ExtendedBits omegaBits = in.PeriastronAngle.Bits();
@@ -176,17 +177,11 @@ void CurveStages::Shapes(const CurveInputs& in)
     const Extended* cosines = cosPhi_.data();
     Extended* shapes = shape_.data();
     const int32_t known = anglesHaveCosines_ ? count_ - 1 : 0; // cos phi_k known for k <= known
-    if (shapeCosinesReady_ && omegaBits == shapeCosinesOmega_) {
-        for (int32_t j = 0; j < count_; ++j) { // cos(phi_k + omega) is there (Angles)
-            shapes[j] = shapes[j] + eCosOmega;
-        }
-        shapeCosinesReady_ = false;
-        shapesOmega_ = omegaBits;
-        shapesValid_ = true;
-        rowsValid_ = false;
-        return;
+    const bool cosinesThere = shapeCosinesReady_ && omegaBits == shapeCosinesOmega_; // (Angles)
+    for (int32_t j = 0; cosinesThere && j < count_; ++j) {
+        shapes[j] = shapes[j] + eCosOmega;
     }
-    for (int32_t first = 0; first < count_; first += ShapeBlock) {
+    for (int32_t first = 0; !cosinesThere && first < count_; first += ShapeBlock) {
         const int32_t size = std::min(ShapeBlock, count_ - first);
         Extended* const block = shapes + first;
         for (int32_t i = 0; i < size; ++i) {
