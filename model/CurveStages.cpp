@@ -1,11 +1,13 @@
 #include "CurveStages.h"
 
+#include "CurveRow.h"
 #include "DiagramFrame.h"
 #include "Round.h"
 #include "numeric/ExtendedMath.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace sw {
 inline namespace SW_BACKEND_NAMESPACE {
@@ -19,7 +21,8 @@ constexpr std::size_t Capacity = CurveTable::Capacity;
 } // namespace
 
 CurveStages::CurveStages()
-    : phi_(Capacity), cosPhi_(Capacity), shape_(Capacity), row_(Capacity), column_(Capacity)
+    : phi_(Capacity), cosPhi_(Capacity), shape_(Capacity), shapeDouble_(Capacity), row_(Capacity),
+      column_(Capacity)
 {
 }
 
@@ -27,6 +30,7 @@ void CurveStages::Forget()
 {
     anglesValid_ = false;
     shapesValid_ = false;
+    shapeDoublesValid_ = false;
     rowsValid_ = false;
     columnsCount_ = 0;
 }
@@ -141,10 +145,14 @@ void CurveStages::Shapes(const CurveInputs& in)
     }
     shapesOmega_ = omegaBits;
     shapesValid_ = true;
+    shapeDoublesValid_ = false;
     rowsValid_ = false;
 }
 
-// Y_k = 250 - Round(VelocityScale * v_k) with v_k = K * S_k.
+// Y_k = 250 - Round(VelocityScale * v_k) with v_k = K * S_k: decided from
+// the shapes' doubles where they can (CurveRow.h), which then serve every
+// later amplitude and scale until the shapes change, else in the extended
+// format.
 void CurveStages::Rows(const CurveInputs& in)
 {
     const ExtendedBits k = in.Amplitude.Bits();
@@ -156,9 +164,24 @@ void CurveStages::Rows(const CurveInputs& in)
     const Extended scale = in.VelocityScale;
     const Extended* shapes = shape_.data();
     int32_t* rows = row_.data();
-    for (int32_t j = 0; j < count_; ++j) {
-        const Extended v = K * shapes[j];
-        rows[j] = DiagramFrame::ZeroLine - Round(scale * v);
+    const int32_t count = count_;
+    const CurveRowShortcut shortcut(scale, K);
+    if (shortcut.Usable()) {
+        double* doubles = shapeDouble_.data();
+        if (!shapeDoublesValid_) {
+            for (int32_t j = 0; j < count; ++j) {
+                doubles[j] = shapes[j].ToDouble();
+            }
+            shapeDoublesValid_ = true;
+        }
+        for (int32_t j = 0; j < count; ++j) {
+            const std::optional<int32_t> row = shortcut.Row(doubles[j]);
+            rows[j] = row ? *row : CurveRow(scale, K, shapes[j]);
+        }
+    } else {
+        for (int32_t j = 0; j < count; ++j) {
+            rows[j] = CurveRow(scale, K, shapes[j]);
+        }
     }
     amplitude_ = K;
     rowsK_ = k;
