@@ -7,13 +7,15 @@
 // format and Round to nearest, ties to even (Y in pixels).
 //
 // CurveRowShortcut decides the same integer from doubles where they can:
-// d = c' * (K' * S') in double arithmetic, the primes the operands rounded to
-// double. With all three operands normal doubles, d and the extended product
-// w = c * (K * S) both lie within a few roundings of the exact c K S:
+// d = c' * (K' * S') in double arithmetic, c' and K' rounded to double, S'
+// truncated to a double's 53 bits (ShapeDouble: cheaper, and each of the
+// three within 2^-52 of its operand, relatively). With all three normal
+// doubles, d and the extended product w = c * (K * S) both lie within a few
+// roundings of the exact c K S:
 //
-//   |d - cKS| <= |cKS| ((1 + 2^-53)^5 - 1) < 5.01 * 2^-53 |cKS|   (three
-//                conversions, two products; an intermediate product below
-//                the normal range adds less than 2^-1074 * c' <= 2^-50)
+//   |d - cKS| <= |cKS| ((1 + 2^-52)^3 (1 + 2^-53)^2 - 1) < 8.01 * 2^-53 |cKS|
+//                (three conversions, two products; an intermediate product
+//                below the normal range adds less than 2^-1074 * c' <= 2^-50)
 //   |w - cKS| <= |cKS| ((1 + 2^-64)^2 - 1) < 2.01 * 2^-64 |cKS|
 //
 // so for |d| < 2^30, |d - w| < 2^-19. Where d lies at least 2^-16 from every
@@ -57,8 +59,24 @@ public:
     // Whether any row can be decided from doubles (both factors normal).
     bool Usable() const { return usable_; }
 
-    // The row of the shape whose double (rounded to nearest) is `shape`, when
-    // the doubles decide it; nothing where the extended format must.
+    // The shape as Row takes it: its significand truncated to 53 bits, where
+    // it is a normal double; 0 otherwise (NaN, infinities, zeros, and values
+    // beyond the double range or below its normal range), which Row leaves
+    // to the extended format.
+    static double ShapeDouble(Extended shape)
+    {
+        const ExtendedBits b = shape.Bits();
+        const int32_t exponent = (b.SignExponent & 0x7FFF) - 16383 + 1023;
+        if (exponent < 1 || exponent > 2046 || (b.Significand >> 63) == 0) {
+            return 0;
+        }
+        const uint64_t sign = uint64_t{b.SignExponent & 0x8000u} << 48;
+        const uint64_t fraction = (b.Significand >> 11) & 0x000FFFFFFFFFFFFFull;
+        return soft::BitCast<double>(sign | (uint64_t(exponent) << 52) | fraction);
+    }
+
+    // The row of the shape whose ShapeDouble is `shape`, when the doubles
+    // decide it; nothing where the extended format must.
     std::optional<int32_t> Row(double shape) const
     {
         if (!usable_ || !std::isnormal(shape)) {

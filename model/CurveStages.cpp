@@ -170,7 +170,7 @@ void CurveStages::Rows(const CurveInputs& in)
         double* doubles = shapeDouble_.data();
         if (!shapeDoublesValid_) {
             for (int32_t j = 0; j < count; ++j) {
-                doubles[j] = shapes[j].ToDouble();
+                doubles[j] = CurveRowShortcut::ShapeDouble(shapes[j]);
             }
             shapeDoublesValid_ = true;
         }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,7 +36,7 @@ TEST_P(CurveRowFromDoubles, MatchesTheExtendedFormat)
     const sw::ExtendedPrecisionScope precision;
     const Extended scale(c.Scale), amplitude(c.Amplitude);
     const sw::CurveRowShortcut shortcut(scale, amplitude);
-    const std::optional<int32_t> row = shortcut.Row(c.Shape.ToDouble());
+    const std::optional<int32_t> row = shortcut.Row(sw::CurveRowShortcut::ShapeDouble(c.Shape));
     EXPECT_EQ(row.has_value(), c.Decided);
     if (row) {
         EXPECT_EQ(*row, sw::CurveRow(scale, amplitude, c.Shape));
@@ -70,6 +71,43 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"SubnormalScale", 1e-320, 100, Extended(0.5), false}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.Name); });
 
+// The shape as the rows take it: truncated to 53 bits where it is a normal
+// double, else 0 (which the rows leave to the extended format).
+struct ShapeCase
+{
+    const char* Name;
+    Extended Shape;
+    double Expected;
+};
+
+class ShapeDouble : public testing::TestWithParam<ShapeCase>
+{
+};
+
+TEST_P(ShapeDouble, TruncatesNormalDoublesOnly)
+{
+    const ShapeCase& c = GetParam();
+    const double got = sw::CurveRowShortcut::ShapeDouble(c.Shape);
+    EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(c.Expected));
+}
+
+const Extended OnePlus = Extended(1) + Extended(0x1p-52) + Extended(0x1p-53) + Extended(0x1p-60);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeDouble,
+    testing::Values(ShapeCase{"One", Extended(1), 1.0},
+                    ShapeCase{"NegativeDouble", Extended(-0.987654321), -0.987654321},
+                    ShapeCase{"TruncatedNotRounded", OnePlus, 1 + 0x1p-52},
+                    ShapeCase{"NegativeTruncatedTowardsZero", -OnePlus, -(1 + 0x1p-52)},
+                    ShapeCase{"SmallestNormalDouble", Extended(0x1p-1022), 0x1p-1022},
+                    ShapeCase{"BelowTheNormalRange", Extended(1e-310), 0},
+                    ShapeCase{"BeyondTheDoubleRange", Extended(1e300) * Extended(1e300), 0},
+                    ShapeCase{"Zero", Extended(0), 0}, ShapeCase{"NegativeZero", -Extended(0), 0},
+                    ShapeCase{"Infinity", Extended(1e300) / Extended(0), 0},
+                    ShapeCase{"NaN", Extended(Nan), 0},
+                    ShapeCase{"Unnormal", Extended::FromBits(0x3FFF, 0x4000000000000000ull), 0}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.Name); });
+
 // Shapes in [-2, 2] at amplitudes and scales of the program's range, and
 // shapes placed at the half-integers of the row and a few units of the last
 // place beside them: every decided row equals the extended one, and the
@@ -95,7 +133,7 @@ TEST(CurveRowFromDoubles, SweepAgreesWithTheExtendedFormat)
             shape = (half + nudge) / (amplitude * scale);
         }
         const sw::CurveRowShortcut shortcut(scale, amplitude);
-        const std::optional<int32_t> row = shortcut.Row(shape.ToDouble());
+        const std::optional<int32_t> row = shortcut.Row(sw::CurveRowShortcut::ShapeDouble(shape));
         if (row) {
             ++decided;
             ASSERT_EQ(*row, sw::CurveRow(scale, amplitude, shape)) << "case " << k;
