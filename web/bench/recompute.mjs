@@ -3,6 +3,7 @@
 // Chromium against the native software back end, in one run.
 //
 //   node web/bench/recompute.mjs [--runs 21] [--engines chromium,firefox,webkit,chromium-x4]
+//                                [--setting circular|eccentric]
 //                                [--native build/dev/bench/bench_model]
 //                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
 //                                [--breakdown]
@@ -56,15 +57,24 @@ const Throttle = 4;
 // between (the start of the setting and one step from it).
 // ScrollBar<i>, its quantity, two positions, the parameter it moves (the
 // core's slider number, as the layout table's slider).
-const Sliders = [[1, 'e', 0, 1, 0], [2, 'ω', 0, 1, 1], [3, 'T', 120000, 119999, 2],
-  [4, 'm', 1000, 1001, 3], [5, 'Offset', 0, 200, 4]];
+// --setting picks the eccentricity and the periastron angle the events start
+// from: circular (e = 0, ω = 0: the steps of the angles take no cosine, so
+// a period event takes one cosine per sample, as an ω event does) or
+// eccentric (e = 0.9, ω = 90°: a period or e event takes two per sample, an
+// ω event one).
+const Settings = { circular: { e: 0, omega: 0, text: 'e = 0, ω = 0', native: 'Period120dCircular' },
+  eccentric: { e: 900, omega: 900, text: 'e = 0.9, ω = 90°', native: 'Period120dE09Omega90' } };
+const setting = Settings[option('--setting', 'circular')];
+if (!setting) throw new Error(`--setting: one of ${Object.keys(Settings).join(', ')}`);
+const Sliders = [[1, 'e', setting.e, setting.e + 1, 0], [2, 'ω', setting.omega, setting.omega + 1, 1],
+  [3, 'T', 120000, 119999, 2], [4, 'm', 1000, 1001, 3], [5, 'Offset', 0, 200, 4]];
 const Period = 3; // the slider every event is compared with
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
 function Native() {
   if (!fs.existsSync(native)) return null;
-  const out = JSON.parse(execFileSync(native, ['--benchmark_filter=ModelStep/.*/Period120dCircular$',
+  const out = JSON.parse(execFileSync(native, [`--benchmark_filter=ModelStep/.*/${setting.native}$`,
     '--benchmark_format=json', '--benchmark_min_time=1'], { encoding: 'utf8' }));
   const ms = (b) => (b.cpu_time * { ns: 1e-6, us: 1e-3, ms: 1 }[b.time_unit]);
   return Object.fromEntries(out.benchmarks.map((b) => [b.name, ms(b)]));
@@ -84,9 +94,11 @@ async function PageEvents(engineName) {
       const s = window.sternwippe;
       document.getElementById('Button12').click();
       document.getElementById('RadioButton1').click();
-      const period = document.getElementById('ScrollBar3');
-      period.value = '120000';
-      period.dispatchEvent(new Event('input'));
+      for (const [i, , a] of sliders) {
+        const slider = document.getElementById(`ScrollBar${i}`);
+        slider.value = String(a);
+        slider.dispatchEvent(new Event('input'));
+      }
       await s.whenIdle();
       const total = sliders.map(() => []);
       const core = sliders.map(() => []);
@@ -129,12 +141,12 @@ async function ChromiumCore() {
   try {
     const page = await browser.newPage();
     await page.goto(pathToFileURL(benchPage).href);
-    await page.evaluate(async () => {
+    await page.evaluate(async (sliders) => {
       const core = await SternwippeCore();
       const handle = core._sw_create(0, 0, 0);
       core._sw_press(handle, 10); // "zum Programm" (CloseInfo)
       core._sw_choose(handle, 0); // Kepler 5b
-      core._sw_move(handle, 2, 120000); // the period
+      for (const [, , a, , parameter] of sliders) core._sw_move(handle, parameter, a); // 120 days
       // Warm-up in several tasks, so the optimised code is in place.
       for (let k = 0; k < 5; ++k) {
         core._sw_bench_recompute(handle, 2);
@@ -157,7 +169,7 @@ async function ChromiumCore() {
         for (const [, , a, , parameter] of sliders) core._sw_move(handle, parameter, a);
         return lists.map((list) => list.sort((x, y) => x - y)[Math.floor(n / 2)]);
       };
-    });
+    }, Sliders);
     const session = await page.cdp();
     await session.send('Performance.enable');
     // ThreadTime: CPU time of the page's main thread; TaskDuration: the wall
@@ -209,10 +221,10 @@ for (const name of engineNames) {
 }
 const chromium = await ChromiumCore();
 const nativeTimes = Native();
-const soft = nativeTimes && nativeTimes['ModelStep/software_extended/Period120dCircular'];
-const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircular'];
+const soft = nativeTimes && nativeTimes[`ModelStep/software_extended/${setting.native}`];
+const x87 = nativeTimes && nativeTimes[`ModelStep/x87_extended/${setting.native}`];
 
-console.log(`Slider events at a 120-day period (Kepler 5b, 31,104 samples), ${runs} events per slider, medians;`);
+console.log(`Slider events at a 120-day period (Kepler 5b, 31,104 samples), ${setting.text}, ${runs} events per slider, medians;`);
 console.log('each cell: ms per event, and the ratio to the period slider\'s event (ScrollBar3) in that engine');
 // Chromium throttles the page's main thread only: for a processor that is
 // slower in every thread, the worker's core is taken as the throttled core
