@@ -35,6 +35,7 @@
 // ModelStep/software_extended/Period120dCircular.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -80,15 +81,28 @@ function Native() {
   return Object.fromEntries(out.benchmarks.map((b) => [b.name, ms(b)]));
 }
 
+// The page is served from 127.0.0.1 as cross-origin isolated (COOP and
+// COEP): there the engines' clocks are fine enough to time an event
+// (WebKit's otherwise counts whole milliseconds).
+const server = http.createServer((request, response) => {
+  response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8',
+    'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
+  response.end(fs.readFileSync(pagePath));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const pageAddress = `http://127.0.0.1:${server.address().port}/`;
+
 // Slider events on the real page; per slider the medians of the whole event
-// and of the core's part in the worker (ms).
+// and of the core's part in the worker (ms), and whether the page was
+// cross-origin isolated.
 async function PageEvents(engineName) {
   const throttled = engineName.endsWith(`-x${Throttle}`);
   const engine = Engines.find((e) => e.name === engineName.replace(/-x\d+$/, '')) ||
     { name: engineName.replace(/-x\d+$/, '') };
   const browser = await Launch(engine);
   try {
-    const page = await Open(browser, pathToFileURL(pagePath).href);
+    if (browser.allowed) browser.allowed.push(pageAddress);
+    const page = await Open(browser, pageAddress);
     if (throttled) await (await page.cdp()).send('Emulation.setCPUThrottlingRate', { rate: Throttle });
     const times = await page.evaluate(async ({ sliders, n }) => {
       const s = window.sternwippe;
@@ -120,11 +134,11 @@ async function PageEvents(engineName) {
           parts[j].push([t.start - start, t.compute, t.pack, t.received - t.sent, t.show, end - t.received - t.show]);
         }
       }
-      return { total, core, parts, period: document.getElementById('Edit3').value };
+      return { total, core, parts, period: document.getElementById('Edit3').value, isolated: self.crossOriginIsolated };
     }, { sliders: Sliders, n: runs });
     if (!/^11\d,\d{3}$|^120,000$/.test(times.period)) throw new Error(`period ${times.period}, not 120 days`);
     const parts = times.parts.map((list) => list[0].map((_, p) => median(list.map((event) => event[p]))));
-    return { total: times.total.map(median), core: times.core.map(median), parts };
+    return { total: times.total.map(median), core: times.core.map(median), parts, isolated: times.isolated };
   } finally {
     await browser.close();
   }
@@ -215,10 +229,12 @@ const coreRows = [];
 const partRows = [];
 for (const name of engineNames) {
   const result = await PageEvents(name);
+  if (!result.isolated) console.log(`${label(name)}: the page was not cross-origin isolated (a coarser clock)`);
   pageRows.push([label(name), result.total]);
   coreRows.push([label(name), result.core]);
   partRows.push([label(name), result.parts]);
 }
+server.close();
 const chromium = await ChromiumCore();
 const nativeTimes = Native();
 const soft = nativeTimes && nativeTimes[`ModelStep/software_extended/${setting.native}`];
