@@ -87,7 +87,8 @@ public:
             return std::nullopt;
         }
         const double below = std::floor(d);
-        const double fraction = d - below; // exact: |d| < 2^30
+        // Exact, but for -1/2 < d < 0, where it errs by at most 2^-53.
+        const double fraction = d - below;
         if (std::fabs(fraction - 0.5) <= Margin) {
             return std::nullopt;
         }
