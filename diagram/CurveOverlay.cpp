@@ -72,6 +72,7 @@ void CurveOverlay::Draw(const PixelImage& diagramPicture, const CurveTable& curv
         return; // no synthesis yet: the plain copy
     }
     PixelSurface pen(bitmap_, DiagramColours::Curve);
+    const int64_t width = bitmap_.Width();
     int64_t penX = int64_t{curve.Sample(1).X} + CurveOffset;
     int64_t penY = curve.Sample(1).Y;
     int32_t previousX = curve.Sample(1).X;
@@ -84,7 +85,13 @@ void CurveOverlay::Draw(const PixelImage& diagramPicture, const CurveTable& curv
         previousX = s.X;
         const int64_t x = int64_t{s.X} + CurveOffset;
         const int64_t y = s.Y;
-        DrawLine(pen, penX, penY, x, y, penWidth_);
+        // A line wholly left or right of the bitmap (even with the bold
+        // neighbour) draws nothing: most of a long period's samples lie
+        // beyond the time axis.
+        const bool beyond = (penX >= width && x >= width) || (penX < -1 && x < -1);
+        if (!beyond) {
+            DrawLine(pen, penX, penY, x, y, penWidth_);
+        }
         penX = x;
         penY = y;
     }

@@ -63,42 +63,53 @@ void DrawLine(PixelSurface& surface, int64_t x0, int64_t y0, int64_t x1, int64_t
     const int64_t majorSize = xMajor ? w : h;
     const int64_t minorSize = xMajor ? h : w;
 
-    // Steps whose major coordinate lies inside the picture.
     int64_t kLo = 0;
     int64_t kHi = major - 1;
-    if (sm > 0) {
-        kLo = std::max(kLo, -m0);
-        kHi = std::min(kHi, majorSize - 1 - m0);
-    } else {
-        kLo = std::max(kLo, m0 - (majorSize - 1));
-        kHi = std::min(kHi, m0);
-    }
-    if (kLo > kHi) {
-        return;
-    }
+    // Both ends inside the picture (the curve's lines, nearly always): every
+    // step lies inside, since the minor coordinate runs monotonically from
+    // one end's towards the other's, and the clipping would keep them all.
+    const bool inside =
+        x0 >= 0 && x0 < w && x1 >= 0 && x1 < w && y0 >= 0 && y0 < h && y1 >= 0 && y1 < h;
+    if (!inside) {
+        // Steps whose major coordinate lies inside the picture.
+        if (sm > 0) {
+            kLo = std::max(kLo, -m0);
+            kHi = std::min(kHi, majorSize - 1 - m0);
+        } else {
+            kLo = std::max(kLo, m0 - (majorSize - 1));
+            kHi = std::min(kHi, m0);
+        }
+        if (kLo > kHi) {
+            return;
+        }
 
-    // Steps whose minor coordinate (or, bold, its neighbour) lies inside:
-    // the minor coordinate is monotonic in k, so these form one interval.
-    const int64_t minorLo = -reach;
-    const int64_t minorHi = minorSize - 1;
-    auto minorAt = [&](int64_t k) { return n0 + sn * MinorOffset(k, minor, major); };
-    if (sn > 0) {
-        kLo = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) >= minorLo; });
-        kHi = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) > minorHi; }) - 1;
-    } else {
-        kLo = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) <= minorHi; });
-        kHi = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) < minorLo; }) - 1;
-    }
-    if (kLo > kHi) {
-        return;
+        // Steps whose minor coordinate (or, bold, its neighbour) lies inside:
+        // the minor coordinate is monotonic in k, so these form one interval.
+        const int64_t minorLo = -reach;
+        const int64_t minorHi = minorSize - 1;
+        auto minorAt = [&](int64_t k) { return n0 + sn * MinorOffset(k, minor, major); };
+        if (sn > 0) {
+            kLo = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) >= minorLo; });
+            kHi = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) > minorHi; }) - 1;
+        } else {
+            kLo = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) <= minorHi; });
+            kHi = FirstTrue(kLo, kHi, [&](int64_t k) { return minorAt(k) < minorLo; }) - 1;
+        }
+        if (kLo > kHi) {
+            return;
+        }
     }
 
     // Walk the visible steps with an integer error term: numerator(k) =
-    // 2 k l + L - 1 = q (2 L) + r.
+    // 2 k l + L - 1 = q (2 L) + r (from k = 0: q = 0, r = L - 1).
     const int64_t twoMajor = 2 * major;
-    const Wide numerator = Wide{2} * kLo * minor + (major - 1);
-    int64_t q = static_cast<int64_t>(numerator / twoMajor);
-    int64_t r = static_cast<int64_t>(numerator % twoMajor);
+    int64_t q = 0;
+    int64_t r = major - 1;
+    if (kLo > 0) {
+        const Wide numerator = Wide{2} * kLo * minor + (major - 1);
+        q = static_cast<int64_t>(numerator / twoMajor);
+        r = static_cast<int64_t>(numerator % twoMajor);
+    }
     const int64_t twoMinor = 2 * minor;
     for (int64_t k = kLo; k <= kHi; ++k) {
         const int64_t mc = m0 + sm * k;

@@ -1,11 +1,13 @@
 #include "CurveStages.h"
 
+#include "CurveRow.h"
 #include "DiagramFrame.h"
 #include "Round.h"
 #include "numeric/ExtendedMath.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace sw {
 inline namespace SW_BACKEND_NAMESPACE {
@@ -20,7 +22,8 @@ constexpr int32_t ShapeBlock = 256; // samples per block of Shapes
 } // namespace
 
 CurveStages::CurveStages()
-    : phi_(Capacity), cosPhi_(Capacity), shape_(Capacity), row_(Capacity), column_(Capacity)
+    : phi_(Capacity), cosPhi_(Capacity), shape_(Capacity), shapeDouble_(Capacity), row_(Capacity),
+      column_(Capacity)
 {
 }
 
@@ -28,6 +31,7 @@ void CurveStages::Forget()
 {
     anglesValid_ = false;
     shapesValid_ = false;
+    shapeDoublesValid_ = false;
     shapeCosinesReady_ = false;
     rowsValid_ = false;
     columnsCount_ = 0;
@@ -206,10 +210,14 @@ void CurveStages::Shapes(const CurveInputs& in)
     shapeCosinesReady_ = false;
     shapesOmega_ = omegaBits;
     shapesValid_ = true;
+    shapeDoublesValid_ = false;
     rowsValid_ = false;
 }
 
-// Y_k = 250 - Round(VelocityScale * v_k) with v_k = K * S_k.
+// Y_k = 250 - Round(VelocityScale * v_k) with v_k = K * S_k: decided from
+// the shapes' doubles where they can (CurveRow.h), which then serve every
+// later amplitude and scale until the shapes change, else in the extended
+// format.
 void CurveStages::Rows(const CurveInputs& in)
 {
     const ExtendedBits k = in.Amplitude.Bits();
@@ -221,9 +229,24 @@ void CurveStages::Rows(const CurveInputs& in)
     const Extended scale = in.VelocityScale;
     const Extended* shapes = shape_.data();
     int32_t* rows = row_.data();
-    for (int32_t j = 0; j < count_; ++j) {
-        const Extended v = K * shapes[j];
-        rows[j] = DiagramFrame::ZeroLine - Round(scale * v);
+    const int32_t count = count_;
+    const CurveRowShortcut shortcut(scale, K);
+    if (shortcut.Usable()) {
+        double* doubles = shapeDouble_.data();
+        if (!shapeDoublesValid_) {
+            for (int32_t j = 0; j < count; ++j) {
+                doubles[j] = CurveRowShortcut::ShapeDouble(shapes[j]);
+            }
+            shapeDoublesValid_ = true;
+        }
+        for (int32_t j = 0; j < count; ++j) {
+            const std::optional<int32_t> row = shortcut.Row(doubles[j]);
+            rows[j] = row ? *row : CurveRow(scale, K, shapes[j]);
+        }
+    } else {
+        for (int32_t j = 0; j < count; ++j) {
+            rows[j] = CurveRow(scale, K, shapes[j]);
+        }
     }
     amplitude_ = K;
     rowsK_ = k;

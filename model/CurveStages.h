@@ -7,6 +7,7 @@
 //            until phi_k > 6 pi                       keyed on e, n, phi_0
 //   shapes   S_k = cos(phi_k + omega) + e cos omega    angles, omega
 //   rows     Y_k = 250 - Round(VelocityScale * (K * S_k))   shapes, K, VelocityScale
+//            (from the shapes' doubles where they decide it, CurveRow.h)
 //   columns  X_k = Round((TimeOffset + t_k) * 700 / TimeSpan),  t_k = t_(k-1) + 1000
 //                                                     TimeOffset, t_0, TimeSpan
 //
@@ -18,8 +19,9 @@
 //
 // Memory: the angles, their cosines and the shapes are three arrays of
 // CurveTable::Capacity extended values (16 bytes each on x86-64 and in the
-// software format: 2.4 MB), the rows and columns two arrays of 32-bit
-// integers (0.4 MB), allocated once with the stages.
+// software format: 2.4 MB), the shapes' doubles one of 8 bytes (0.4 MB), the
+// rows and columns two arrays of 32-bit integers (0.4 MB), allocated once
+// with the stages.
 #pragma once
 
 #include "numeric/Backend.h"
@@ -92,6 +94,9 @@ private:
     // Shapes S_k at index k - 1, for the angles above.
     std::vector<Extended> shape_;
     bool shapesValid_ = false;
+    // The shapes rounded to double, for the rows; valid with the shapes.
+    std::vector<double> shapeDouble_;
+    bool shapeDoublesValid_ = false;
     ExtendedBits shapesOmega_{};
     // Angles left cos(phi_k + omega) in shape_ for this omega (Shapes adds
     // e cos omega).

@@ -29,9 +29,16 @@ bool Overlap(const Bounds& a, const Bounds& b)
 
 } // namespace
 
+KeyboardAccess::Inputs KeyboardAccess::Inputs::Of(const ProgramView& view)
+{
+    return {
+        view.DataPanelShown,     view.InfoPanelShown, view.DataButtonShown, view.DataButtonEnabled,
+        view.DiagramButtonShown, view.CardEntry,      view.Closed};
+}
+
 KeyboardAccess::KeyboardAccess(const WindowDefinition& window, const ProgramView& view,
                                Arrangement arrangement)
-    : window_(window), view_(view)
+    : window_(window), view_(Inputs::Of(view))
 {
     const auto controls = window_.Controls;
     parent_.assign(controls.size(), None);

@@ -34,6 +34,23 @@ namespace sw {
 class KeyboardAccess
 {
 public:
+    // What the rule reads of the program's view: which panels, buttons and
+    // card are shown, whether "Daten " is enabled, and "Ende". Views with the
+    // same inputs get the same answers (a slider changes none of them).
+    struct Inputs
+    {
+        bool DataPanelShown = false;
+        bool InfoPanelShown = false;
+        bool DataButtonShown = false;
+        bool DataButtonEnabled = false;
+        bool DiagramButtonShown = false;
+        Entry CardEntry = Entry::NoData;
+        bool Closed = false;
+
+        static Inputs Of(const ProgramView& view);
+        bool operator==(const Inputs&) const = default;
+    };
+
     // Covering is decided with the controls' bounds in the arrangement the
     // front end shows (in the compact column the data panel also covers the
     // sliders).
@@ -80,7 +97,7 @@ private:
     bool Above(std::size_t upper, std::size_t lower) const;
 
     const WindowDefinition& window_;
-    ProgramView view_;
+    Inputs view_;
     // By the controls' positions in the definition, worked out once: the
     // parent's position (None for the window's own children), the bounds in
     // the client area, shown with all parents.

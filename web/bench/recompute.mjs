@@ -3,6 +3,7 @@
 // Chromium against the native software back end, in one run.
 //
 //   node web/bench/recompute.mjs [--runs 21] [--engines chromium,firefox,webkit,chromium-x4]
+//                                [--setting circular|eccentric]
 //                                [--native build/dev/bench/bench_model]
 //                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
 //                                [--breakdown]
@@ -34,6 +35,7 @@
 // ModelStep/software_extended/Period120dCircular.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -56,37 +58,61 @@ const Throttle = 4;
 // between (the start of the setting and one step from it).
 // ScrollBar<i>, its quantity, two positions, the parameter it moves (the
 // core's slider number, as the layout table's slider).
-const Sliders = [[1, 'e', 0, 1, 0], [2, 'ω', 0, 1, 1], [3, 'T', 120000, 119999, 2],
-  [4, 'm', 1000, 1001, 3], [5, 'Offset', 0, 200, 4]];
+// --setting picks the eccentricity and the periastron angle the events start
+// from: circular (e = 0, ω = 0: the steps of the angles take no cosine, so
+// a period event takes one cosine per sample, as an ω event does) or
+// eccentric (e = 0.9, ω = 90°: a period or e event takes two per sample, an
+// ω event one).
+const Settings = { circular: { e: 0, omega: 0, text: 'e = 0, ω = 0', native: 'Period120dCircular' },
+  eccentric: { e: 900, omega: 900, text: 'e = 0.9, ω = 90°', native: 'Period120dE09Omega90' } };
+const setting = Settings[option('--setting', 'circular')];
+if (!setting) throw new Error(`--setting: one of ${Object.keys(Settings).join(', ')}`);
+const Sliders = [[1, 'e', setting.e, setting.e + 1, 0], [2, 'ω', setting.omega, setting.omega + 1, 1],
+  [3, 'T', 120000, 119999, 2], [4, 'm', 1000, 1001, 3], [5, 'Offset', 0, 200, 4]];
 const Period = 3; // the slider every event is compared with
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
 function Native() {
   if (!fs.existsSync(native)) return null;
-  const out = JSON.parse(execFileSync(native, ['--benchmark_filter=ModelStep/.*/Period120dCircular$',
+  const out = JSON.parse(execFileSync(native, [`--benchmark_filter=ModelStep/.*/${setting.native}$`,
     '--benchmark_format=json', '--benchmark_min_time=1'], { encoding: 'utf8' }));
   const ms = (b) => (b.cpu_time * { ns: 1e-6, us: 1e-3, ms: 1 }[b.time_unit]);
   return Object.fromEntries(out.benchmarks.map((b) => [b.name, ms(b)]));
 }
 
+// The page is served from 127.0.0.1 as cross-origin isolated (COOP and
+// COEP): there the engines' clocks are fine enough to time an event
+// (WebKit's otherwise counts whole milliseconds).
+const server = http.createServer((request, response) => {
+  response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8',
+    'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' });
+  response.end(fs.readFileSync(pagePath));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const pageAddress = `http://127.0.0.1:${server.address().port}/`;
+
 // Slider events on the real page; per slider the medians of the whole event
-// and of the core's part in the worker (ms).
+// and of the core's part in the worker (ms), and whether the page was
+// cross-origin isolated.
 async function PageEvents(engineName) {
   const throttled = engineName.endsWith(`-x${Throttle}`);
   const engine = Engines.find((e) => e.name === engineName.replace(/-x\d+$/, '')) ||
     { name: engineName.replace(/-x\d+$/, '') };
   const browser = await Launch(engine);
   try {
-    const page = await Open(browser, pathToFileURL(pagePath).href);
+    if (browser.allowed) browser.allowed.push(pageAddress);
+    const page = await Open(browser, pageAddress);
     if (throttled) await (await page.cdp()).send('Emulation.setCPUThrottlingRate', { rate: Throttle });
     const times = await page.evaluate(async ({ sliders, n }) => {
       const s = window.sternwippe;
       document.getElementById('Button12').click();
       document.getElementById('RadioButton1').click();
-      const period = document.getElementById('ScrollBar3');
-      period.value = '120000';
-      period.dispatchEvent(new Event('input'));
+      for (const [i, , a] of sliders) {
+        const slider = document.getElementById(`ScrollBar${i}`);
+        slider.value = String(a);
+        slider.dispatchEvent(new Event('input'));
+      }
       await s.whenIdle();
       const total = sliders.map(() => []);
       const core = sliders.map(() => []);
@@ -108,11 +134,11 @@ async function PageEvents(engineName) {
           parts[j].push([t.start - start, t.compute, t.pack, t.received - t.sent, t.show, end - t.received - t.show]);
         }
       }
-      return { total, core, parts, period: document.getElementById('Edit3').value };
+      return { total, core, parts, period: document.getElementById('Edit3').value, isolated: self.crossOriginIsolated };
     }, { sliders: Sliders, n: runs });
     if (!/^11\d,\d{3}$|^120,000$/.test(times.period)) throw new Error(`period ${times.period}, not 120 days`);
     const parts = times.parts.map((list) => list[0].map((_, p) => median(list.map((event) => event[p]))));
-    return { total: times.total.map(median), core: times.core.map(median), parts };
+    return { total: times.total.map(median), core: times.core.map(median), parts, isolated: times.isolated };
   } finally {
     await browser.close();
   }
@@ -129,12 +155,12 @@ async function ChromiumCore() {
   try {
     const page = await browser.newPage();
     await page.goto(pathToFileURL(benchPage).href);
-    await page.evaluate(async () => {
+    await page.evaluate(async (sliders) => {
       const core = await SternwippeCore();
       const handle = core._sw_create(0, 0, 0);
       core._sw_press(handle, 10); // "zum Programm" (CloseInfo)
       core._sw_choose(handle, 0); // Kepler 5b
-      core._sw_move(handle, 2, 120000); // the period
+      for (const [, , a, , parameter] of sliders) core._sw_move(handle, parameter, a); // 120 days
       // Warm-up in several tasks, so the optimised code is in place.
       for (let k = 0; k < 5; ++k) {
         core._sw_bench_recompute(handle, 2);
@@ -157,7 +183,7 @@ async function ChromiumCore() {
         for (const [, , a, , parameter] of sliders) core._sw_move(handle, parameter, a);
         return lists.map((list) => list.sort((x, y) => x - y)[Math.floor(n / 2)]);
       };
-    });
+    }, Sliders);
     const session = await page.cdp();
     await session.send('Performance.enable');
     // ThreadTime: CPU time of the page's main thread; TaskDuration: the wall
@@ -203,16 +229,18 @@ const coreRows = [];
 const partRows = [];
 for (const name of engineNames) {
   const result = await PageEvents(name);
+  if (!result.isolated) console.log(`${label(name)}: the page was not cross-origin isolated (a coarser clock)`);
   pageRows.push([label(name), result.total]);
   coreRows.push([label(name), result.core]);
   partRows.push([label(name), result.parts]);
 }
+server.close();
 const chromium = await ChromiumCore();
 const nativeTimes = Native();
-const soft = nativeTimes && nativeTimes['ModelStep/software_extended/Period120dCircular'];
-const x87 = nativeTimes && nativeTimes['ModelStep/x87_extended/Period120dCircular'];
+const soft = nativeTimes && nativeTimes[`ModelStep/software_extended/${setting.native}`];
+const x87 = nativeTimes && nativeTimes[`ModelStep/x87_extended/${setting.native}`];
 
-console.log(`Slider events at a 120-day period (Kepler 5b, 31,104 samples), ${runs} events per slider, medians;`);
+console.log(`Slider events at a 120-day period (Kepler 5b, 31,104 samples), ${setting.text}, ${runs} events per slider, medians;`);
 console.log('each cell: ms per event, and the ratio to the period slider\'s event (ScrollBar3) in that engine');
 // Chromium throttles the page's main thread only: for a processor that is
 // slower in every thread, the worker's core is taken as the throttled core

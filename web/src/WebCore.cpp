@@ -151,6 +151,10 @@ struct Core
     sw::Program program;
     // The view of the last sw_view: what the page shows.
     std::optional<sw::ProgramView> shown;
+    // The keyboard's answers for the shown view's inputs (its Inert,
+    // CompactInert and Escape fields, as JSON after a comma), worked out
+    // again only when those inputs change.
+    std::string keyboard;
     std::string json;
     std::vector<uint8_t> rgba;
     std::array<int32_t, 4> changes{};
@@ -206,15 +210,24 @@ const char* sw_view(Core* core)
         [&out](const char* name, const auto& field) { AppendField(out, name, field); });
     AppendField(out, "CurveDrawPending", core->program.CurveDrawPending());
     const sw::ProgramView& view = core->program.View();
-    const sw::KeyboardAccess keys(sw::Form1(), view);
-    AppendField(out, "Inert", keys.Unreachable());
-    AppendField(out, "Focus", core->shown ? keys.FocusAfter(*core->shown) : std::string_view{});
-    const sw::KeyboardAccess compact(sw::Form1(), view, sw::Arrangement::Compact);
-    AppendField(out, "CompactInert", compact.Unreachable());
-    AppendField(out, "CompactFocus",
-                core->shown ? compact.FocusAfter(*core->shown) : std::string_view{});
-    const std::optional<sw::Command> escape = keys.EscapeCommand();
-    AppendField(out, "Escape", escape ? static_cast<int32_t>(*escape) : int32_t{-1});
+    using Inputs = sw::KeyboardAccess::Inputs;
+    if (core->shown && Inputs::Of(*core->shown) == Inputs::Of(view)) {
+        // No panel opened or closed: the focus stays.
+        AppendField(out, "Focus", std::string_view{});
+        AppendField(out, "CompactFocus", std::string_view{});
+    } else {
+        const sw::KeyboardAccess keys(sw::Form1(), view);
+        const sw::KeyboardAccess compact(sw::Form1(), view, sw::Arrangement::Compact);
+        AppendField(out, "Focus", core->shown ? keys.FocusAfter(*core->shown) : std::string_view{});
+        AppendField(out, "CompactFocus",
+                    core->shown ? compact.FocusAfter(*core->shown) : std::string_view{});
+        core->keyboard.assign(","); // follows the fields above
+        AppendField(core->keyboard, "Inert", keys.Unreachable());
+        AppendField(core->keyboard, "CompactInert", compact.Unreachable());
+        const std::optional<sw::Command> escape = keys.EscapeCommand();
+        AppendField(core->keyboard, "Escape", escape ? static_cast<int32_t>(*escape) : int32_t{-1});
+    }
+    out += core->keyboard;
     core->shown = view;
     out += '}';
     return out.c_str();
