@@ -113,10 +113,8 @@ void CurveStages::Angles(const CurveInputs& in)
     Extended phi = in.StartAnomaly;
     Extended step = 0;
     int32_t count = 0;
-    do {
-        if (circular && Abs(phi) < TrigArgumentBound) {
-            step = circularStep;
-        } else if (withShapes) {
+    if (withShapes) {
+        do {
             // cos phi in place, then the shape's cosine of the last pass
             // while the step's cosine lands in memory.
             cosines[count] = phi;
@@ -127,21 +125,26 @@ void CurveStages::Angles(const CurveInputs& in)
             const Extended c = cosines[count];
             const Extended f = 1 + ecc * c;
             step = f * f * rate * TimeStep;
-        } else {
-            const Extended c = Cos(phi);
-            cosines[count] = c;
-            const Extended f = 1 + ecc * c;
-            step = f * f * rate * TimeStep;
-        }
-        phi = phi + step;
-        phis[count] = phi;
-        if (withShapes) {
+            phi = phi + step;
+            phis[count] = phi;
             shapes[count] = phi + omega;
-        }
-        ++count;
-    } while (phi <= StopBound && count < CurveTable::Capacity);
-    if (withShapes) {
+            ++count;
+        } while (phi <= StopBound && count < CurveTable::Capacity);
         CosInPlace(shapes + (count - 1), 1);
+    } else {
+        do {
+            if (circular && Abs(phi) < TrigArgumentBound) {
+                step = circularStep;
+            } else {
+                const Extended c = Cos(phi);
+                cosines[count] = c;
+                const Extended f = 1 + ecc * c;
+                step = f * f * rate * TimeStep;
+            }
+            phi = phi + step;
+            phis[count] = phi;
+            ++count;
+        } while (phi <= StopBound && count < CurveTable::Capacity);
     }
 
     count_ = count;
