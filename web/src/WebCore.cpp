@@ -26,6 +26,9 @@
 //                                since the previous call: four int32 x, y,
 //                                width, height (the whole bitmap the first
 //                                time), valid until the next call
+//   sw_overlay_rect_rgba(h)      that rectangle's pixels as the canvas's R, G, B,
+//                                A bytes, row after row (width x height x 4
+//                                bytes), valid until the next call
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_layout_script()           the page's layout table as a script (for the
 //                                build)
@@ -157,6 +160,7 @@ struct Core
     std::string keyboard;
     std::string json;
     std::vector<uint8_t> rgba;
+    std::vector<uint32_t> overlayRgba; // the overlay's changed rectangle
     std::array<int32_t, 4> changes{};
 };
 
@@ -274,6 +278,32 @@ const int32_t* sw_overlay_changes(Core* core)
     const sw::PixelRect r = core->program.TakeOverlayChanges();
     core->changes = {r.Left, r.Top, r.Width, r.Height};
     return core->changes.data();
+}
+
+// The canvas's bytes R, G, B, A of a 0xFFRRGGBB word, as one little-endian
+// word 0xAABBGGRR (every browser is little-endian).
+constexpr uint32_t CanvasWord(sw::Rgb c)
+{
+    return (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+}
+
+const uint32_t* sw_overlay_rect_rgba(Core* core)
+{
+    const sw::PixelImage& image = core->program.OverlayBitmap();
+    const auto [x, y, width, height] = core->changes;
+    if (image.IsNull() || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > image.Width() || y + height > image.Height()) {
+        return nullptr;
+    }
+    core->overlayRgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    uint32_t* to = core->overlayRgba.data();
+    for (int32_t row = y; row < y + height; ++row) {
+        const sw::Rgb* from = image.Line(row) + x;
+        for (int32_t k = 0; k < width; ++k) {
+            *to++ = CanvasWord(from[k]);
+        }
+    }
+    return core->overlayRgba.data();
 }
 
 // The diagram export's caption "Rv (m/s) " on its opaque box

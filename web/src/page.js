@@ -464,6 +464,8 @@
           }
           changed = { x, y, image: new ImageData(bytes, width, height) };
         }
+        // Shown by the time the recycled buffers go back.
+        if (data.byteLength === 740 * 500 * 4) recycle.push(data);
       }
     }
     if (message.overlay === null && v.Closed) pictureData.overlay = null;

@@ -15,8 +15,8 @@
 //     overlay  { x, y, width, height, data } when the overlay bitmap was
 //              redrawn: the rectangle of it that may have changed since the
 //              overlay sent before, as the core reports it (the whole 740 x
-//              500 the first time), data its RGBA bytes (width x height; the
-//              whole in a 740 x 500 buffer the page may hand back)
+//              500 the first time), data its RGBA bytes (width x height, from
+//              the start of a 740 x 500 buffer the page hands back)
 //     caption  { width, height, data } the export caption "Rv (m/s) " (first answer only)
 //     timing   { compute, pack } milliseconds for the events and for packing the state,
 //              { start, sent } when the batch was taken up and the answer sent (ms since the epoch)
@@ -57,17 +57,17 @@ function Convert(c) {
 }
 
 // The overlay's rectangle that changed since the overlay sent before, as
-// the core reports it (the whole bitmap the first time): its pixels in a
-// buffer of their own, or the whole in a reused one.
+// the core reports it (the whole bitmap the first time): its pixels,
+// converted by the core, at the start of a whole-picture buffer.
 function Overlay(pointer) {
   const [x, y, width, height] = new Int32Array(core.HEAPU8.buffer, core._sw_overlay_changes(handle), 4);
   if (!pointer) return null;
   if (width === Width && height === Height) return { x, y, width, height, data: Pixels(pointer) };
-  const words = new Int32Array(core.HEAPU8.buffer, pointer, Width * Height);
-  const out = new Int32Array(width * height);
-  for (let row = y * Width + x, end = (y + height) * Width, k = 0; row < end; row += Width) {
-    for (let p = row, rowEnd = row + width; p < rowEnd; ++p) out[k++] = Convert(words[p]);
-  }
+  // In a whole-picture buffer from the pool: a fresh one per event costs far
+  // more than the copy (its memory is new to the process each time).
+  const out = new Uint8Array(pool.pop() || new ArrayBuffer(Width * Height * 4));
+  const rgba = width && height ? core._sw_overlay_rect_rgba(handle) : 0;
+  if (rgba) out.set(core.HEAPU8.subarray(rgba, rgba + width * height * 4));
   return { x, y, width, height, data: out.buffer };
 }
 
