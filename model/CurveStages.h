@@ -94,7 +94,8 @@ private:
     // Shapes S_k at index k - 1, for the angles above.
     std::vector<Extended> shape_;
     bool shapesValid_ = false;
-    // The shapes rounded to double, for the rows; valid with the shapes.
+    // The shapes truncated to doubles (CurveRowShortcut::ShapeDouble), for
+    // the rows; valid with the shapes.
     std::vector<double> shapeDouble_;
     bool shapeDoublesValid_ = false;
     ExtendedBits shapesOmega_{};
