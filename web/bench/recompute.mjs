@@ -6,7 +6,7 @@
 //                                [--setting circular|eccentric]
 //                                [--native build/dev/bench/bench_model]
 //                                [--core build/web/wasm/sternwippe_core.js] [--page build/web/sternwippe.html]
-//                                [--breakdown]
+//                                [--breakdown] [--settle]
 //
 // Slider events on the real page: each of the five sliders moves by one
 // step and back, the sliders taking turns, --runs events each; the time of
@@ -25,7 +25,16 @@
 // worker (from the input event until the worker takes the batch up; the
 // page's rendering of the frame before is in it when it comes first), the
 // core's work, the worker's packing of the state, the way back (from the
-// worker's post until the page's handler runs), and the page's showing.
+// worker's post until the page's handler runs), the page's showing, and how
+// long the worker's postMessage of the answer before took. On this 2-core
+// machine WebKit's call often returns only after the page has shown that
+// answer and posted the next batch (0.8-1.6 ms, against 0.1 in Chromium and
+// Firefox): the worker's thread waits for a processor while the page's
+// thread runs, and takes the batch up as soon as the call has returned.
+//
+// --settle: each event starts two animation frames after the page showed
+// the answer before, once the browser has rendered it (the events otherwise
+// follow each other at once, each overlapping the rendering of the last).
 //
 // Chromium's CPU time: the compiled core runs on a page's main thread; the
 // CPU time of that thread comes from the DevTools protocol
@@ -52,6 +61,7 @@ const native = option('--native', path.join(root, 'build', 'dev', 'bench', 'benc
 const corePath = option('--core', path.join(root, 'build', 'web', 'wasm', 'sternwippe_core.js'));
 const pagePath = option('--page', path.join(root, 'build', 'web', 'sternwippe.html'));
 const breakdown = args.includes('--breakdown');
+const settle = args.includes('--settle');
 const Throttle = 4;
 
 // The sliders: number, quantity, and the two positions an event moves
@@ -104,7 +114,7 @@ async function PageEvents(engineName) {
     if (browser.allowed) browser.allowed.push(pageAddress);
     const page = await Open(browser, pageAddress);
     if (throttled) await (await page.cdp()).send('Emulation.setCPUThrottlingRate', { rate: Throttle });
-    const times = await page.evaluate(async ({ sliders, n }) => {
+    const times = await page.evaluate(async ({ sliders, n, settle }) => {
       const s = window.sternwippe;
       document.getElementById('Button12').click();
       document.getElementById('RadioButton1').click();
@@ -122,6 +132,7 @@ async function PageEvents(engineName) {
       for (let k = -3; k < n; ++k) {
         for (const [j, [i, , a, b]] of sliders.entries()) {
           const slider = document.getElementById(`ScrollBar${i}`);
+          if (settle) await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
           const start = now();
           slider.value = String(k % 2 ? a : b);
           slider.dispatchEvent(new Event('input'));
@@ -131,11 +142,11 @@ async function PageEvents(engineName) {
           const t = s.timing();
           total[j].push(end - start);
           core[j].push(t.compute);
-          parts[j].push([t.start - start, t.compute, t.pack, t.received - t.sent, t.show, end - t.received - t.show]);
+          parts[j].push([t.start - start, t.compute, t.pack, t.received - t.sent, t.show, end - t.received - t.show, t.lastPost]);
         }
       }
       return { total, core, parts, period: document.getElementById('Edit3').value, isolated: self.crossOriginIsolated };
-    }, { sliders: Sliders, n: runs });
+    }, { sliders: Sliders, n: runs, settle });
     if (!/^11\d,\d{3}$|^120,000$/.test(times.period)) throw new Error(`period ${times.period}, not 120 days`);
     const parts = times.parts.map((list) => list[0].map((_, p) => median(list.map((event) => event[p]))));
     return { total: times.total.map(median), core: times.core.map(median), parts, isolated: times.isolated };
@@ -256,10 +267,11 @@ Table('Of that, the core in the Web Worker (events carried out, curve and readou
 Table('The core on a Chromium page\'s main thread', [['chromium', chromium.sliders],
   [`chromium, CPU / ${Throttle}`, chromium.throttled]]);
 if (breakdown) {
-  console.log('Where the page\'s time goes (ms, medians): to worker / core / pack / to page / show / rest');
-  console.log(`  ${pad('engine', 26)}${Sliders.map(([i, name]) => pad(`ScrollBar${i} (${name})`, 30)).join('')}`);
+  console.log('Where the page\'s time goes (ms, medians): to worker / core / pack / to page / show / rest' +
+    ' / the worker\'s post of the answer before');
+  console.log(`  ${pad('engine', 26)}${Sliders.map(([i, name]) => pad(`ScrollBar${i} (${name})`, 36)).join('')}`);
   for (const [name, parts] of partRows) {
-    const cells = parts.map((p) => pad(p.map((v) => (Number.isFinite(v) ? v.toFixed(1) : '-')).join(' '), 30));
+    const cells = parts.map((p) => pad(p.map((v) => (Number.isFinite(v) ? v.toFixed(1) : '-')).join(' '), 36));
     console.log(`  ${pad(name, 26)}${cells.join('')}`);
   }
 }

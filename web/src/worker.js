@@ -19,7 +19,8 @@
 //              the start of a 740 x 500 buffer the page hands back)
 //     caption  { width, height, data } the export caption "Rv (m/s) " (first answer only)
 //     timing   { compute, pack } milliseconds for the events and for packing the state,
-//              { start, sent } when the batch was taken up and the answer sent (ms since the epoch)
+//              { start, sent } when the batch was taken up and the answer sent (ms since the epoch),
+//              { lastPost } how long the worker's postMessage of the answer before took (ms)
 /* global SternwippeCore */
 'use strict';
 
@@ -108,6 +109,11 @@ const ready = SternwippeCore().then((module) => {
   handle = core._sw_create();
 });
 
+// How long the last answer's postMessage took: in WebKit it returns only
+// when the worker's thread runs again, which on a busy processor can be
+// after the page has shown the answer and posted the next batch.
+let lastPost = 0;
+
 self.onmessage = async (e) => {
   if (e.data.recycle) {
     for (const buffer of e.data.recycle) if (buffer.byteLength === Width * Height * 4 && pool.length < 4) pool.push(buffer);
@@ -129,6 +135,8 @@ self.onmessage = async (e) => {
   const computed = performance.now();
   const [message, transfer] = State(id);
   message.timing = { compute: computed - start, pack: performance.now() - computed, start: startAt,
-    sent: performance.timeOrigin + performance.now() };
+    sent: performance.timeOrigin + performance.now(), lastPost };
+  const posting = performance.now();
   self.postMessage(message, transfer);
+  lastPost = performance.now() - posting;
 };
