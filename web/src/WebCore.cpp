@@ -1,7 +1,8 @@
 // The browser page's core: sw::Program behind a small C interface that the
 // page's Web Worker calls (web/src/worker.js). One Program per handle; the
 // worker forwards the user's events, then reads the view state as JSON and
-// the pictures as 0xFFRRGGBB words, which it turns into the canvas's bytes.
+// the pictures as the canvas's bytes, converted here from the core's
+// 0xFFRRGGBB words (one conversion for every picture the page shows).
 //
 //   sw_create()                  a new Program on the built-in diagram
 //                                background (the asset data's Image1, as
@@ -20,15 +21,19 @@
 //                                same in the compact arrangement, and Escape,
 //                                the command the Escape key sends (-1: none)
 //   sw_table(h)                  the table's rows as JSON
-//   sw_picture_words(h) / sw_overlay_words(h)  the 740 x 500 diagram picture /
-//                                overlay bitmap as 0xFFRRGGBB words, in place
+//   sw_picture_rgba(h)           the 740 x 500 diagram picture as the canvas's
+//                                R, G, B, A bytes, row after row (0 when there
+//                                is none), valid until the next call
 //   sw_overlay_changes(h)        the overlay's rectangle that may have changed
 //                                since the previous call: four int32 x, y,
 //                                width, height (the whole bitmap the first
-//                                time), valid until the next call
-//   sw_overlay_rect_rgba(h)      that rectangle's pixels as the canvas's R, G, B,
-//                                A bytes, row after row (width x height x 4
-//                                bytes), valid until the next call
+//                                time), valid until the next call; 0 when
+//                                there is no overlay bitmap (after "Ende")
+//   sw_overlay_rect_rgba(h)      that rectangle of the overlay bitmap as the
+//                                canvas's R, G, B, A bytes, row after row
+//                                (width x height x 4 bytes; 0 when there is
+//                                no bitmap or the rectangle is empty), valid
+//                                until the next call
 //   sw_caption(h), sw_caption_size()  the diagram export's caption image
 //   sw_layout_script()           the page's layout table as a script (for the
 //                                build)
@@ -159,10 +164,39 @@ struct Core
     // again only when those inputs change.
     std::string keyboard;
     std::string json;
-    std::vector<uint8_t> rgba;
+    std::vector<uint32_t> pictureRgba; // Image1's picture, as the canvas's bytes
     std::vector<uint32_t> overlayRgba; // the overlay's changed rectangle
+    std::vector<uint32_t> captionRgba;
     std::array<int32_t, 4> changes{};
 };
+
+// A rectangle of a picture as the canvas's bytes R, G, B, A, row after row,
+// into `out` (0 when the picture is null or the rectangle empty or not
+// wholly inside it). Each word 0xFFRRGGBB becomes one little-endian word
+// 0xFFBBGGRR (every browser is little-endian), opaque.
+const uint32_t* CanvasBytes(const sw::PixelImage& image, sw::PixelRect r,
+                            std::vector<uint32_t>& out)
+{
+    if (image.IsNull() || r.Width <= 0 || r.Height <= 0 || r.Left < 0 || r.Top < 0 ||
+        r.Width > image.Width() - r.Left || r.Height > image.Height() - r.Top) {
+        return nullptr;
+    }
+    out.resize(static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height));
+    uint32_t* to = out.data();
+    for (int32_t row = r.Top; row < r.Top + r.Height; ++row) {
+        const sw::Rgb* from = image.Line(row) + r.Left;
+        for (int32_t k = 0; k < r.Width; ++k) {
+            const sw::Rgb c = from[k];
+            *to++ = 0xFF000000u | (c & 0x0000FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+        }
+    }
+    return out.data();
+}
+
+sw::PixelRect Whole(const sw::PixelImage& image)
+{
+    return {0, 0, image.Width(), image.Height()};
+}
 
 } // namespace
 
@@ -259,70 +293,31 @@ const char* sw_table(Core* core)
     return out.c_str();
 }
 
-// The pictures' own 0xFFRRGGBB words, 740 x 500, without a copy (0 when
-// there is none): the worker swaps red and blue as it copies them out.
-const sw::Rgb* sw_picture_words(Core* core)
-{
-    const sw::PixelImage& image = core->program.DiagramPicture();
-    return image.IsNull() ? nullptr : image.Bits();
-}
-
-const sw::Rgb* sw_overlay_words(Core* core)
-{
-    const sw::PixelImage& image = core->program.OverlayBitmap();
-    return image.IsNull() ? nullptr : image.Bits();
-}
-
 const int32_t* sw_overlay_changes(Core* core)
 {
     const sw::PixelRect r = core->program.TakeOverlayChanges();
     core->changes = {r.Left, r.Top, r.Width, r.Height};
-    return core->changes.data();
+    return core->program.OverlayBitmap().IsNull() ? nullptr : core->changes.data();
 }
 
-// The canvas's bytes R, G, B, A of a 0xFFRRGGBB word, as one little-endian
-// word 0xAABBGGRR (every browser is little-endian).
-constexpr uint32_t CanvasWord(sw::Rgb c)
+const uint32_t* sw_picture_rgba(Core* core)
 {
-    return (c & 0xFF00FF00u) | ((c >> 16) & 0xFFu) | ((c & 0xFFu) << 16);
+    const sw::PixelImage& image = core->program.DiagramPicture();
+    return CanvasBytes(image, Whole(image), core->pictureRgba);
 }
 
 const uint32_t* sw_overlay_rect_rgba(Core* core)
 {
-    const sw::PixelImage& image = core->program.OverlayBitmap();
     const auto [x, y, width, height] = core->changes;
-    if (image.IsNull() || width <= 0 || height <= 0 || x < 0 || y < 0 ||
-        x + width > image.Width() || y + height > image.Height()) {
-        return nullptr;
-    }
-    core->overlayRgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    uint32_t* to = core->overlayRgba.data();
-    for (int32_t row = y; row < y + height; ++row) {
-        const sw::Rgb* from = image.Line(row) + x;
-        for (int32_t k = 0; k < width; ++k) {
-            *to++ = CanvasWord(from[k]);
-        }
-    }
-    return core->overlayRgba.data();
+    return CanvasBytes(core->program.OverlayBitmap(), {x, y, width, height}, core->overlayRgba);
 }
 
 // The diagram export's caption "Rv (m/s) " on its opaque box
 // (Program::ExportCaption): RGBA bytes; its size through sw_caption_size.
-const uint8_t* sw_caption(Core* core)
+const uint32_t* sw_caption(Core* core)
 {
     const sw::PixelImage caption = sw::Program::ExportCaption();
-    const std::size_t count =
-        static_cast<std::size_t>(caption.Width()) * static_cast<std::size_t>(caption.Height());
-    core->rgba.resize(count * 4);
-    const sw::Rgb* from = caption.Bits();
-    uint8_t* to = core->rgba.data();
-    for (std::size_t k = 0; k < count; ++k, to += 4) {
-        to[0] = static_cast<uint8_t>(sw::RedOf(from[k]));
-        to[1] = static_cast<uint8_t>(sw::GreenOf(from[k]));
-        to[2] = static_cast<uint8_t>(sw::BlueOf(from[k]));
-        to[3] = 0xFF;
-    }
-    return core->rgba.data();
+    return CanvasBytes(caption, Whole(caption), core->captionRgba);
 }
 
 // The page's layout table, written from the window definition (UTF-8, valid

@@ -41,35 +41,23 @@ function Apply(ev) {
 // 1.5 MB buffer per event costs more than the copy into it.
 const pool = [];
 
-// A copy of 740 x 500 words 0xFFRRGGBB as the canvas's R, G, B, A bytes: on
-// a little-endian machine (every browser) a word 0xAABBGGRR.
-function Pixels(pointer) {
-  if (!pointer) return null;
-  const count = Width * Height;
-  const words = new Int32Array(core.HEAPU8.buffer, pointer, count);
-  const reused = pool.pop();
-  const out = reused ? new Int32Array(reused) : new Int32Array(count);
-  for (let k = 0; k < count; ++k) out[k] = Convert(words[k]);
+// Bytes the core converted for the canvas (count pixels from pointer), at
+// the start of a whole-picture buffer from the pool: a fresh one per event
+// costs far more than the copy (its memory is new to the process each time).
+function Copied(pointer, count) {
+  const out = new Uint8Array(pool.pop() || new ArrayBuffer(Width * Height * 4));
+  if (pointer) out.set(core.HEAPU8.subarray(pointer, pointer + count * 4));
   return out.buffer;
 }
 
-function Convert(c) {
-  return (c & 0xff00ff00) | ((c >>> 16) & 0xff) | ((c & 0xff) << 16);
-}
-
 // The overlay's rectangle that changed since the overlay sent before, as
-// the core reports it (the whole bitmap the first time): its pixels,
-// converted by the core, at the start of a whole-picture buffer.
-function Overlay(pointer) {
-  const [x, y, width, height] = new Int32Array(core.HEAPU8.buffer, core._sw_overlay_changes(handle), 4);
-  if (!pointer) return null;
-  if (width === Width && height === Height) return { x, y, width, height, data: Pixels(pointer) };
-  // In a whole-picture buffer from the pool: a fresh one per event costs far
-  // more than the copy (its memory is new to the process each time).
-  const out = new Uint8Array(pool.pop() || new ArrayBuffer(Width * Height * 4));
-  const rgba = width && height ? core._sw_overlay_rect_rgba(handle) : 0;
-  if (rgba) out.set(core.HEAPU8.subarray(rgba, rgba + width * height * 4));
-  return { x, y, width, height, data: out.buffer };
+// the core reports it (the whole bitmap the first time), with its pixels;
+// null when there is no overlay bitmap.
+function Overlay() {
+  const changes = core._sw_overlay_changes(handle);
+  if (!changes) return null;
+  const [x, y, width, height] = new Int32Array(core.HEAPU8.buffer, changes, 4);
+  return { x, y, width, height, data: Copied(core._sw_overlay_rect_rgba(handle), width * height) };
 }
 
 // The diagram export's caption image, sent once with the first state.
@@ -93,12 +81,13 @@ function State(id) {
   }
   if (view.PictureVersion !== shown.picture) {
     shown.picture = view.PictureVersion;
-    message.picture = Pixels(core._sw_picture_words(handle));
+    const pointer = core._sw_picture_rgba(handle);
+    message.picture = pointer ? Copied(pointer, Width * Height) : null;
     if (message.picture) transfer.push(message.picture);
   }
   if (view.OverlayVersion !== shown.overlay) {
     shown.overlay = view.OverlayVersion;
-    message.overlay = Overlay(core._sw_overlay_words(handle));
+    message.overlay = Overlay();
     if (message.overlay) transfer.push(message.overlay.data);
   }
   return [message, transfer];
