@@ -299,10 +299,10 @@ for (const engine of Engines) describe(engine.name, () => {
       ['compact column', 390, 844, 1.25, 'Compact']]) {
       test(`browser zoom enlarges the ${name}, and the page then scrolls`, async () => {
         await Resize(width, height);
-        // The page told of the window's size as it is now: WebKit's driver
-        // can deliver its resize before the page's sizes have all changed,
-        // and a zoom from a size the page saw wrongly reads as a move to
-        // another screen.
+        // The page judges a zoom against the window size it saw last. Told
+        // of the size as it is now, it does not depend on when the driver's
+        // resize reached it (in WebKit that once made the zoom read as a
+        // move to another screen).
         await page.evaluate(() => dispatchEvent(new Event('resize')));
         const before = await Shown();
         await Zoomed(zoom);
