@@ -221,11 +221,17 @@
     for (const resolve of waiters) resolve();
   }
 
+  // The picture buffers the page has shown, back to the worker with the next
+  // batch (the worker needs them only to answer one): a message of their own
+  // would wake the worker's thread once more per event.
+  let recycled = [];
   function Pump() {
     if (inFlight || queue.length === 0) return;
     inFlight = { id: nextId++, events: queue.splice(0) };
     postedAt = performance.timeOrigin + performance.now();
-    worker.postMessage(inFlight);
+    const recycle = recycled;
+    recycled = [];
+    worker.postMessage({ id: inFlight.id, events: inFlight.events, recycle }, recycle);
   }
 
   const posted = [];
@@ -473,7 +479,7 @@
 
     const now = { message, previous, changed, whole };
     for (const item of showing) Appliers[item.shows[0]](item, byId(item.id), v, now);
-    if (recycle.length) worker.postMessage({ recycle }, recycle);
+    recycled.push(...recycle);
     shownVersions.overlay = v.OverlayVersion;
     shownVersions.curve = !!(v.CurveShown && pictureData.overlay);
     for (const item of massNamed) SetAttribute(byId(item.id), 'aria-label', v.MassName);

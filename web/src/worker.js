@@ -4,10 +4,11 @@
 // closing a panel is drawn after the whole batch, as the desktop window draws
 // it after the events that waited during its repaint.
 //
-//   page -> worker  { recycle: [buffers] } pictures shown, for reuse (no answer)
-//                   { id, events: [{ t: 'slider', i, p } | { t: 'choose', e } | { t: 'button', c }] }
+//   page -> worker  { id, events: [{ t: 'slider', i, p } | { t: 'choose', e } | { t: 'button', c }],
+//                     recycle?: [buffers] }
 //                     i: the slider (0 .. 4), p: its position, e: the entry (the
-//                     layout table's Entries), c: the command (the layout table's Commands)
+//                     layout table's Entries), c: the command (the layout table's Commands),
+//                     recycle: picture buffers the page has shown since, for reuse
 //   worker -> page  { id, view, table?, picture?, overlay? }
 //     view     the program's view state (ProgramView as JSON)
 //     table    { RowCount, Cells } when the table's texts changed
@@ -104,9 +105,8 @@ const ready = SternwippeCore().then((module) => {
 let lastPost = 0;
 
 self.onmessage = async (e) => {
-  if (e.data.recycle) {
-    for (const buffer of e.data.recycle) if (buffer.byteLength === Width * Height * 4 && pool.length < 4) pool.push(buffer);
-    return;
+  for (const buffer of e.data.recycle || []) {
+    if (buffer.byteLength === Width * Height * 4 && pool.length < 4) pool.push(buffer);
   }
   try {
     await ready;
