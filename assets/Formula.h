@@ -1,7 +1,8 @@
 // A formula of the explanatory page as a tree, read from the small subset of
-// TeX notation that assets/src/explanation.txt uses, so that the text
-// versions of the page (MathML for the browser, linear Unicode text for
-// screen readers) are written from the same source as the picture.
+// TeX notation that assets/src/explanation.txt uses: the text versions of
+// the page (MathML for the browser, linear Unicode text for screen readers)
+// are written from it, and tools/make_assets sets the picture's formulas
+// from it (FormulaBoxes.h), so both come from one reading of the source.
 //
 // Understood: letters (italic variables), numbers with a decimal comma or
 // point, + - = ( ) , / and |, groups {...}, sub- and superscripts _ ^,
@@ -9,8 +10,7 @@
 // lower-case Greek letters (\varphi, \omega, \pi, \sigma, \chi, ...),
 // \Delta, \Sigma, \sin, \cos, \tan, \ln, \exp, \log, \mathrm{...} (upright
 // letters), \text{...} (upright text) and the spaces \, \; \quad \!.
-// Everything else is an error (FormulaError), as it is for the picture's
-// typesetter.
+// Everything else is an error (FormulaError).
 #pragma once
 
 #include <memory>

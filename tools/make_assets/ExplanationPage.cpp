@@ -1,6 +1,6 @@
 #include "ExplanationPage.h"
 
-#include "MathParser.h"
+#include "FormulaBoxes.h"
 #include "TextFlow.h"
 #include "Typeface.h"
 

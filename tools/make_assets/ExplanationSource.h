@@ -8,7 +8,7 @@
 //   | symbol | text       one entry of a list of symbols and their meaning
 //   other lines           running text; a blank line ends a paragraph
 // Running text, list entries and formulas use the markup of TextFlow and
-// MathParser. The file is read by the same reader as the page's text
+// FormulaBoxes. The file is read by the same reader as the page's text
 // version (assets/InfoPage.h), so the picture and the text that screen
 // readers get hold the same blocks.
 #pragma once

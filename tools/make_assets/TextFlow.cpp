@@ -1,6 +1,6 @@
 #include "TextFlow.h"
 
-#include "MathParser.h"
+#include "FormulaBoxes.h"
 #include "Typeface.h"
 
 #include <QFontMetricsF>
@@ -56,7 +56,7 @@ void TextFlow::Parse(const QString& markup)
         } else if (c == QLatin1Char('$')) {
             const qsizetype end = markup.indexOf(QLatin1Char('$'), i + 1);
             if (end < 0)
-                throw math::ParseError("unclosed $ in: " + markup.toStdString());
+                throw AssetData::FormulaError("unclosed $ in: " + markup.toStdString());
             flushRun();
             Fragment fragment;
             fragment.formula =

@@ -1,7 +1,7 @@
 // A paragraph of running text with inline formulas, broken into lines of a
 // given width and optionally justified.
 //
-// Markup: $...$ is an inline formula (see MathParser), *...* is bold, \- marks
+// Markup: $...$ is an inline formula (see FormulaBoxes.h), *...* is bold, \- marks
 // a place where a long word may be hyphenated, ~ is a blank that never breaks.
 #pragma once
 
@@ -29,7 +29,7 @@ struct TextStyle
 class TextFlow
 {
 public:
-    // Throws math::ParseError for a malformed inline formula.
+    // Throws AssetData::FormulaError for a malformed inline formula.
     TextFlow(const QString& markup, const TextStyle& style);
 
     // Breaks the text into lines at most `width` wide; justified lines (all
