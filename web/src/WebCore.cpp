@@ -23,7 +23,8 @@
 //   sw_table(h)                  the table's rows as JSON
 //   sw_picture_rgba(h)           the 740 x 500 diagram picture as the canvas's
 //                                R, G, B, A bytes, row after row (0 when there
-//                                is none), valid until the next call
+//                                is none), valid until the next call of it,
+//                                sw_overlay_rect_rgba or sw_caption
 //   sw_overlay_changes(h)        the overlay's rectangle that may have changed
 //                                since the previous call: four int32 x, y,
 //                                width, height (the whole bitmap the first
@@ -33,8 +34,9 @@
 //                                canvas's R, G, B, A bytes, row after row
 //                                (width x height x 4 bytes; 0 when there is
 //                                no bitmap or the rectangle is empty), valid
-//                                until the next call
-//   sw_caption(h), sw_caption_size()  the diagram export's caption image
+//                                as sw_picture_rgba's
+//   sw_caption(h), sw_caption_size()  the diagram export's caption image (as
+//                                sw_picture_rgba's bytes) and its size
 //   sw_layout_script()           the page's layout table as a script (for the
 //                                build)
 //   sw_info_page_html()          the explanatory page's text as HTML with
@@ -164,9 +166,9 @@ struct Core
     // again only when those inputs change.
     std::string keyboard;
     std::string json;
-    std::vector<uint32_t> pictureRgba; // Image1's picture, as the canvas's bytes
-    std::vector<uint32_t> overlayRgba; // the overlay's changed rectangle
-    std::vector<uint32_t> captionRgba;
+    // The last picture or rectangle converted for the canvas (sw_picture_rgba,
+    // sw_overlay_rect_rgba, sw_caption): the worker copies each out at once.
+    std::vector<uint32_t> canvasBytes;
     std::array<int32_t, 4> changes{};
 };
 
@@ -303,13 +305,13 @@ const int32_t* sw_overlay_changes(Core* core)
 const uint32_t* sw_picture_rgba(Core* core)
 {
     const sw::PixelImage& image = core->program.DiagramPicture();
-    return CanvasBytes(image, Whole(image), core->pictureRgba);
+    return CanvasBytes(image, Whole(image), core->canvasBytes);
 }
 
 const uint32_t* sw_overlay_rect_rgba(Core* core)
 {
     const auto [x, y, width, height] = core->changes;
-    return CanvasBytes(core->program.OverlayBitmap(), {x, y, width, height}, core->overlayRgba);
+    return CanvasBytes(core->program.OverlayBitmap(), {x, y, width, height}, core->canvasBytes);
 }
 
 // The diagram export's caption "Rv (m/s) " on its opaque box
@@ -317,7 +319,7 @@ const uint32_t* sw_overlay_rect_rgba(Core* core)
 const uint32_t* sw_caption(Core* core)
 {
     const sw::PixelImage caption = sw::Program::ExportCaption();
-    return CanvasBytes(caption, Whole(caption), core->captionRgba);
+    return CanvasBytes(caption, Whole(caption), core->canvasBytes);
 }
 
 // The page's layout table, written from the window definition (UTF-8, valid
